@@ -1,0 +1,85 @@
+#include "storyrt/foundation/value.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include <fmt/core.h>
+
+#include "storyrt/foundation/table.hpp"
+
+namespace storyrt {
+namespace {
+
+std::string_view withoutBlanks(std::string_view text) {
+    constexpr std::string_view blanks = " \t\n\v\f\r";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::optional<double> parseUnsigned(std::string_view text) {
+    const bool hexadecimal = text.starts_with("0x") || text.starts_with("0X");
+    if (hexadecimal) text.remove_prefix(2);
+    // from_chars would also take a second sign, "inf" and "nan".
+    if (text.find_first_of(hexadecimal ? ".0123456789abcdefABCDEF" : ".0123456789") != 0) return std::nullopt;
+
+    double number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] =
+        std::from_chars(text.data(), end, number, hexadecimal ? std::chars_format::hex : std::chars_format::general);
+    if (stop != end) return std::nullopt;
+    if (error == std::errc::result_out_of_range) {
+        return text.find('-') != std::string_view::npos ? 0 : std::numeric_limits<double>::infinity();
+    }
+    return number;
+}
+
+}  // namespace
+
+const Value& Value::operator[](std::string_view name) const {
+    return table() ? table()->field(name) : nil();
+}
+
+const Value& Value::operator[](std::size_t position) const {
+    return table() ? table()->at(position) : nil();
+}
+
+const Value& Value::nil() {
+    static const Value nothing;
+    return nothing;
+}
+
+std::string_view kindName(Value::Kind kind) {
+    constexpr std::array<std::string_view, 5> names{"nil", "boolean", "number", "string", "table"};
+    return names[static_cast<std::size_t>(kind)];
+}
+
+std::string toText(double number) {
+    return std::isnan(number) ? "nan" : fmt::format("{:.14g}", number);
+}
+
+std::string toText(const Value& value) {
+    if (const auto boolean = value.boolean()) return *boolean ? "true" : "false";
+    if (const auto number = value.number()) return toText(*number);
+    if (const auto* text = value.text()) return *text;
+    return std::string(kindName(value.kind()));
+}
+
+std::optional<double> toNumber(const Value& value) {
+    if (!value.text()) return value.number();
+    auto text = withoutBlanks(*value.text());
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+    const auto number = parseUnsigned(text);
+    return number && negative ? -*number : number;
+}
+
+int toInt(double number) {
+    using Limits = std::numeric_limits<int>;
+    return std::isnan(number) ? 0 : static_cast<int>(std::clamp<double>(number, Limits::min(), Limits::max()));
+}
+
+}  // namespace storyrt
