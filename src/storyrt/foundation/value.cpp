@@ -82,4 +82,8 @@ int toInt(double number) {
     return std::isnan(number) ? 0 : static_cast<int>(std::clamp<double>(number, Limits::min(), Limits::max()));
 }
 
+std::uint32_t toBits(double number) {
+    return std::abs(number) <= 0x1p53 ? static_cast<std::uint32_t>(static_cast<std::int64_t>(number)) : 0;
+}
+
 }  // namespace storyrt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,5 +80,8 @@ std::optional<double> toNumber(const Value& value);
 
 /// The number cut to a whole one and held within the range of `int`; not-a-number gives 0.
 int toInt(double number);
+
+/// The low 32 bits of a whole number, for flags and masks: -1 sets them all. What is too large to be exact gives 0.
+std::uint32_t toBits(double number);
 
 }  // namespace storyrt

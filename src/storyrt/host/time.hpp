@@ -25,6 +25,8 @@ public:
 
     /// Whether the story clock works off the error given to `setErrorTime`, and how large a share of it in a frame.
     virtual void setErrorCorrectParams(bool enabled, double rate) = 0;
+    /// How far the audio is ahead of the story.
+    virtual void setErrorTime(double milliseconds) = 0;
 
     /// A stamp in milliseconds of a clock that neither pauses nor scales.
     virtual double raw() const = 0;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "storyrt/host/object.hpp"
+
+namespace storyrt::host {
+
+/// A range of frames of an animation or flipbook asset.
+struct ClipRange {
+    std::string uri;
+    double startFrame = 0;
+    double stopFrame = 0;  ///< Inclusive.
+    bool looping = false;
+    bool sync = false;
+};
+
+/// A clip on an actor, or of the texture-animation manager. It goes with its actor.
+class Animation : public Object {
+public:
+    virtual void play() = 0;
+    virtual void stop() = 0;
+    virtual bool isPlaying() const = 0;
+    virtual void setPaused(bool paused) = 0;
+    /// From 0 to 1.
+    virtual void setProgress(double progress) = 0;
+    /// 0 is no limit.
+    virtual void setMaxLoopCount(double count) = 0;
+    /// Seconds.
+    virtual double getDuration() const = 0;
+    virtual double getFrame() const = 0;
+    /// Where the clip begins in the authored sequence.
+    virtual std::optional<double> getSourceFrameOffset() const { return std::nullopt; }
+};
+
+}  // namespace storyrt::host

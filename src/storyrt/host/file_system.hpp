@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "storyrt/foundation/result.hpp"
+
+namespace storyrt::host {
+
+/// Where the runtime's files lie. It reads and writes them itself.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    /// The folder that holds "saves/" and every other output.
+    virtual std::string workingFolder() const = 0;
+    /// The folder of the content package.
+    virtual std::string packageFolder() const = 0;
+
+    /// Paths are relative to the working folder. An existing folder is fine.
+    virtual Result<> mkdir(std::string_view folder) = 0;
+    /// The paths of the files with that extension ("dat"), without those of subfolders.
+    virtual std::vector<std::string> getFilesInDirectory(std::string_view folder, std::string_view extension) const = 0;
+};
+
+}  // namespace storyrt::host

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "storyrt/host/camera.hpp"
+#include "storyrt/host/constants.hpp"
+
+namespace storyrt::host {
+
+/// Colours are red, green and blue from 0 to 1.
+class Light : public Transform {
+public:
+    virtual void setType(LightType type) = 0;
+    virtual void setRange(double min, double max) = 0;
+    virtual void setSpotAngle(double min, double max) = 0;
+    virtual void setWrap(double wrap) = 0;
+    virtual void setColor(const Vector3& color) = 0;
+    virtual void setAmbient(const Vector3& color) = 0;
+    virtual void setDiffuse(const Vector3& color) = 0;
+};
+
+/// A light that throws a texture.
+class Projector : public Transform {
+public:
+    virtual void setProjectionPerspective(const Perspective& projection) = 0;
+    virtual void setOrthographicPerspective(const Orthographic& projection) = 0;
+    virtual void setColor(const Vector3& color) = 0;
+    virtual void setCookie(std::string_view uri) = 0;
+};
+
+}  // namespace storyrt::host

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "storyrt/foundation/handle.hpp"
+
+namespace storyrt::host {
+
+/// Something that the engine made and owns. The runtime keeps a `Handle` to it and releases it with `destroy`.
+class Object : public Tracked {
+public:
+    virtual const std::string& getName() const = 0;
+
+    /// Every handle is dead when this returns. The engine frees the memory then, or later.
+    virtual void destroy() = 0;
+
+protected:
+    virtual ~Object() = default;
+};
+
+}  // namespace storyrt::host

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "storyrt/host/object.hpp"
+
+namespace storyrt::host {
+
+/// A sound of the engine's older audio interface, which videos still use. Times are in milliseconds.
+class Sound : public Object {
+public:
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    virtual double getSeekPosition() const = 0;
+    virtual void setSeekPosition(double milliseconds) = 0;
+};
+
+struct SoundSource {
+    std::string uri;
+    double start = 0;
+    double end = -1;  ///< -1 is the end of the asset.
+    bool looping = false;
+    bool streaming = false;
+};
+
+/// Its sounds go with it.
+class DeprecatedAudioEmitter : public Object {
+public:
+    virtual Handle<Sound> addSound(std::string_view name, const SoundSource& source) = 0;
+};
+
+}  // namespace storyrt::host
