@@ -11,6 +11,7 @@ class Avatar;
 class DeprecatedAudioEmitter;
 class DisplayDevice;
 class FileSystem;
+class Gui;
 class Input;
 class JobManager;
 class ModuleLoader;
@@ -57,6 +58,7 @@ public:
     virtual Handle<DeprecatedAudioEmitter> createDeprecatedAudioEmitter() { return {}; }
 
     virtual Avatar* avatar() { return nullptr; }
+    virtual Gui* gui() { return nullptr; }
     virtual JobManager* jobManager() { return nullptr; }
     virtual Profiler* profiler() { return nullptr; }
     virtual Rpc* rpc() { return nullptr; }
