@@ -25,6 +25,8 @@ public:
     void fatal(std::string_view text) const;
     /// Writes the text and then the call stack as errors, whatever the switches say.
     void debug(std::string_view text) const;
+    /// Traces a call of one of the engine's functions, as the message "[C] : NAME".
+    void hook(std::string_view functionName) const;
 
     bool enable = true;
     bool messages = true;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "storyrt/foundation/result.hpp"
+#include "storyrt/foundation/value.hpp"
+
+namespace storyrt {
+
+/// The tables that a recursive walk is inside of. It stops the walk before a cycle or deep nesting exhausts the stack.
+class Ancestry {
+public:
+    static constexpr std::size_t maxDepth = 100;
+
+    /// After a success, call `leave` when the table is done.
+    Result<> enter(const Table& table) {
+        if (std::find(tables_.begin(), tables_.end(), &table) != tables_.end()) return Failure{"a table holds itself"};
+        if (tables_.size() == maxDepth) return Failure{"tables are nested too deeply"};
+        tables_.push_back(&table);
+        return {};
+    }
+    void leave() { tables_.pop_back(); }
+
+private:
+    std::vector<const Table*> tables_;
+};
+
+}  // namespace storyrt

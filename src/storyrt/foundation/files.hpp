@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "storyrt/foundation/result.hpp"
+
+namespace storyrt {
+
+/// All the bytes of a regular file.
+Result<std::string> readFile(const std::string& path);
+
+/// Creates or replaces a regular file in an existing folder. Whatever fails, a power cut too, the path holds either all
+/// of the old content or all of the new.
+Result<> replaceFile(const std::string& path, std::string_view content);
+
+/// Joins a folder and a path that comes from outside. Fails when `relative` is empty or absolute, holds ".." or a NUL,
+/// or passes a symbolic link that does not end inside the folder. Neither needs to exist.
+Result<std::string> pathInside(const std::string& folder, std::string_view relative);
+
+}  // namespace storyrt
