@@ -1,0 +1,96 @@
+#pragma once
+
+#include <bitset>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "storyrt/foundation/definition.hpp"
+#include "storyrt/fsm/variables.hpp"
+
+namespace storyrt {
+
+class FSM;
+class FSMState;
+
+/// No command or condition takes more.
+constexpr std::size_t maxArguments = 16;
+
+/// The place from which a command or condition is called, and what reading its arguments has left behind.
+struct CallSite {
+    const Definition& entry;  ///< The key and the argument list in the state's definition.
+    std::span<const Value> values;
+    int proxyDepth = 0;
+
+    std::bitset<maxArguments> reported;
+    std::map<std::size_t, std::string> numbersAsText;
+};
+
+/// The arguments of a command or condition, by position from 0.
+///
+/// No reader throws. An argument that is left out or false gives the fallback. One of the wrong kind gives the fallback
+/// too, and a warning with its path the first time that it is read.
+class Arguments {
+public:
+    explicit Arguments(CallSite& site) : site_(site) {}
+
+    /// As the definition holds it; nil when it is left out.
+    const Value& arg(std::size_t index) const {
+        return index < site_.values.size() ? site_.values[index] : Value::nil();
+    }
+    /// Neither left out nor false.
+    bool has(std::size_t index) const { return arg(index).present(); }
+    /// Whether it is present (0 counts as on); `fallback` only when it is left out.
+    bool flag(std::size_t index, bool fallback = false) const { return arg(index).isNil() ? fallback : has(index); }
+
+    /// A text that reads as a number counts as that number, and the empty text as left out.
+    std::optional<double> findNumber(std::size_t index) const;
+    double number(std::size_t index, double fallback = 0) const { return findNumber(index).value_or(fallback); }
+    int integer(std::size_t index, int fallback = 0) const { return toInt(number(index, fallback)); }
+    /// From three arguments in a row.
+    Vector3 vector3(std::size_t first, Vector3 fallback = {}) const;
+
+    /// A number counts as its text. The view lasts as long as the call: a task needs a copy.
+    std::optional<std::string_view> findText(std::size_t index) const;
+    std::string_view text(std::size_t index, std::string_view fallback = {}) const {
+        return findText(index).value_or(fallback);
+    }
+
+    /// Whether the readers can make that kind of it.
+    bool reads(std::size_t index, Value::Kind kind) const;
+    /// The same, with a warning when they cannot. `Parameter::required` does this before the work is called.
+    bool require(std::size_t index, Value::Kind kind) const;
+
+    /// Logs the warning "PATH: KEY: PROBLEM".
+    void warn(std::string_view problem) const;
+
+    const CallSite& site() const { return site_; }
+
+private:
+    void report(std::size_t index, Value::Kind expected) const;
+
+    CallSite& site_;
+};
+
+/// One run of a command or condition.
+class Call : public Arguments {
+public:
+    Call(CallSite& site, FSMState& state, const Scopes& variables, double actionTime)
+        : Arguments(site), state_(state), variables_(variables), actionTime_(actionTime) {}
+
+    /// It lasts as long as the call, across yields too. A task keeps a `Handle` to it, and to its machine.
+    FSMState& state() const { return state_; }
+    FSM& machine() const;
+    const Scopes& variables() const { return variables_; }
+    /// The `time` of the action that makes the call, in seconds; 0 for a transition.
+    double actionTime() const { return actionTime_; }
+
+private:
+    FSMState& state_;
+    const Scopes& variables_;
+    double actionTime_;
+};
+
+}  // namespace storyrt

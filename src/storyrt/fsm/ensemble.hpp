@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "storyrt/fsm/event_nesting.hpp"
+#include "storyrt/fsm/fsm.hpp"
+#include "storyrt/fsm/listeners.hpp"
+#include "storyrt/fsm/state_reader.hpp"
+
+namespace storyrt {
+
+/// The machines of one run of a story, and what they share.
+///
+/// Work that calls commands holds a share of it, because the story may end while that work is under way or suspended.
+struct Ensemble : std::enable_shared_from_this<Ensemble> {
+    explicit Ensemble(const MachineContext& story) : context(story), time(story.host.time()) {}
+
+    MachineContext context;
+    const host::Time& time;
+    EventNames events;
+    StateReader reader{context, events};
+    Listeners listeners;
+    EventNesting nesting{context.tasks, context.log};
+    std::map<const Table*, StateTable> tables;
+    /// By number. One that is destroyed keeps its place, stopped.
+    std::vector<std::unique_ptr<FSM>> machines;
+};
+
+}  // namespace storyrt

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "storyrt/fsm/context.hpp"
+#include "storyrt/fsm/fsm_state.hpp"
+#include "storyrt/fsm/state_table.hpp"
+
+namespace storyrt {
+
+namespace host {
+class NativeFSM;
+class ResourceGroup;
+}  // namespace host
+
+struct Ensemble;
+
+struct MachineDef {
+    std::string name;
+    Definition statetable;
+    std::string initialstate;
+    /// Whether the machine is suspended whenever it has entered one of its states.
+    bool suspended = false;
+};
+
+/// One story state machine. `Machines` makes and owns it.
+class FSM final : public Tracked {
+public:
+    using GroupList = std::vector<Handle<host::ResourceGroup>>;
+
+    /// What commands remember for as long as the machine lasts.
+    struct Notes {
+        /// "auto" or "manual": whether the start of a segment prefetches the states that may follow.
+        std::optional<std::string> preloadAsyncMode;
+        /// The resource groups made for entering a state, by its name. Sibling states share one list.
+        std::map<std::string, std::shared_ptr<GroupList>, std::less<>> prefetchGroups;
+    };
+
+    FSM(Ensemble& ensemble, std::size_t number, MachineDef def, StateTable& states);
+
+    const std::string& name() const { return def_.name; }
+    const MachineDef& def() const { return def_; }
+    const MachineContext& context() const;
+    /// Empty when the engine has none of this name.
+    const Handle<host::NativeFSM>& nativeFSM() const { return nativeFSM_; }
+
+    /// Null when the state table lacks it.
+    StateDef* findState(std::string_view name) const { return states_.find(name); }
+    /// Those of the state table, which has "preload_sync" once the machine has been run.
+    std::vector<std::string> stateNames() const;
+
+    /// Null until the machine has been run.
+    FSMState* currstate() const { return currstate_.get(); }
+    /// The state left at the latest change.
+    FSMState* prevstate() const { return prevstate_.get(); }
+    /// The current state's name, or "inactive".
+    std::string_view debugInfo() const;
+
+    /// Enters "preload" at once, and the start state after the preload barrier. A missing start state only warns.
+    void run() { run(def_.initialstate); }
+    void run(std::string_view startState);
+    /// From what `restore` gave; null stands for the initial state.
+    void run(StatePtr startState);
+    /// Whether `run` was called, even in vain.
+    bool wasRun() const { return wasRun_; }
+    bool isPreloading() const { return phase_ == Phase::Preload; }
+    bool waitsAtBarrier() const { return phase_ == Phase::PreloadSync; }
+
+    /// Neither does anything while the machine is suspended or has no state.
+    void update();
+    void signal(std::string_view event);
+
+    void mute();
+    void unmute();
+    bool suspended() const { return suspended_; }
+
+    /// Advances a `paused` machine by `dt` seconds, when its state has a step handler.
+    void step(double dt);
+    /// Forgets the previous state, and the current one too when it has an exit handler, which is called.
+    void reset();
+
+    /// The list of a state's name and record. Before the preload barrier, those of the state about to be entered.
+    Value save() const;
+    /// The state that a save record describes, for `run`; or why the record is unusable. It changes nothing.
+    Result<StatePtr> restore(const Value& record);
+
+    /// The local variables. They are not saved.
+    Variables vars;
+    Notes notes;
+    bool paused = false;
+
+private:
+    friend FSMState;
+    friend class Machines;
+
+    /// Whether the current state is one of the state table, or one of the two that lead up to the start state.
+    enum class Phase { Own, Preload, PreloadSync };
+
+    StatePtr makeState(std::string_view name);
+    void tick();
+    void deliver(Event event);
+    void setMuted(bool muted);
+    void follow(const FSMState& left, const Transition& transition);
+    void enter(const StatePtr& entered, Phase phase);
+    void setCurrent(StatePtr state, Phase phase);
+    void forgetPrevious();
+    void onTransition(FSMState* left, FSMState& entered);
+    void stop();
+
+    StatePtr currstate_;
+    bool suspended_ = false;
+    Phase phase_ = Phase::Own;
+    bool wasRun_ = false;
+    Ensemble& ensemble_;
+    std::size_t number_;
+    StatePtr prevstate_;
+    StatePtr startState_;  ///< Until the preload barrier is passed.
+    StateTable& states_;
+    Handle<host::NativeFSM> nativeFSM_;
+    MachineDef def_;
+};
+
+}  // namespace storyrt

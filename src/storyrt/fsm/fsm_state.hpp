@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "storyrt/foundation/handle.hpp"
+#include "storyrt/foundation/result.hpp"
+#include "storyrt/fsm/state_def.hpp"
+#include "storyrt/tasks/scheduler.hpp"
+#include "storyrt/tasks/timer.hpp"
+
+namespace storyrt {
+
+class FSM;
+class ScenePlayer;
+
+/// One entry of a state: its clock, its actions and the choice of the transition that ends it.
+///
+/// Whoever calls into a state holds a share of it: a command may yield, and the machine may move on meanwhile.
+class FSMState final : public Tracked {
+public:
+    /// What commands remember for as long as this entry lasts.
+    struct Notes {
+        bool started = false;  ///< The segment has been started.
+        double startTime = 0;  ///< The raw clock stamp of that start.
+        std::set<std::string, std::less<>> preloaded;
+        std::set<std::string, std::less<>> checkpoints;
+        std::map<std::string, int, std::less<>> datapointCount;
+    };
+
+    FSMState(FSM& owner, StateDef& def);
+
+    FSM& owner() const { return owner_; }
+    StateDef& def() const { return def_; }
+    const std::string& name() const { return def_.name; }
+
+    /// Seconds within the current pass.
+    double localTime() const { return timer_.localtime; }
+    /// Seconds since the state was entered.
+    double totalTime() const { return timer_.totaltime; }
+    /// The passes completed.
+    int loopcounter() const { return loopcounter_; }
+    /// How far the pass has come, from 0 to 1; 0 for a state without a length.
+    double progress() const;
+    /// A table that only a save can give it; else nil.
+    const Value& vars() const { return vars_; }
+
+    /// Ticked by the state's update, so its tasks stop unfinished when the state is left.
+    Scheduler& scheduler();
+
+    /// The list of its three times, its loop counter and its variables.
+    Value save() const;
+    Result<> restore(const Value& record);
+
+    Notes notes;
+    std::shared_ptr<ScenePlayer> sceneplayer;
+    /// Called when the state is left, once the next one has begun.
+    std::function<void(FSMState&)> onexit;
+    /// Called by `FSM::step`, with its seconds.
+    std::function<void(double)> onstep;
+
+private:
+    friend FSM;
+
+    void onUpdate(double dt);
+    void processEvent(Event event);
+    void seek(double progress);
+    void stopTasks();
+
+    void takeRecordedTransition();
+    double wrap(double duration, double last);
+    void processTimedActions(double last, double now);
+    void startPeriodicAction(const Action& action);
+    bool inActiveRange(const Action& action) const;
+    void executeAction(const Action& action);
+    bool holds(const Guarded& guarded, double actionTime);
+    void executeCommands(const Guarded& guarded, double actionTime);
+    void processTransitions(Event event, const Reaction* reaction);
+    bool waitsForContent(const Transition& transition);
+
+    FSM& owner_;
+    StateDef& def_;
+    Scopes variables_;
+    Timer timer_;
+    int loopcounter_ = 0;
+    int periodicTasks_ = 0;
+    const Transition* nextstate_ = nullptr;          ///< Takes effect at the start of the next update.
+    const Transition* pendingTransition_ = nullptr;  ///< Chosen, but waits for the end of a pass or for content.
+    Value vars_;
+    std::unique_ptr<Scheduler> scheduler_;  ///< Most states never need one.
+};
+
+using StatePtr = std::shared_ptr<FSMState>;
+
+}  // namespace storyrt

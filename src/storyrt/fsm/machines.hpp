@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "storyrt/fsm/fsm.hpp"
+
+namespace storyrt {
+
+/// The state machines of a story, in list order.
+class Machines {
+public:
+    explicit Machines(const MachineContext& context);
+    Machines(const Machines&) = delete;
+    Machines& operator=(const Machines&) = delete;
+    ~Machines();
+
+    /// Appends a machine for each row of name, state table, initial state and suspended flag. None is run.
+    void build(const Definition& rows);
+    /// Drops every machine, without calling exit handlers. The states of the next ones are read afresh.
+    void clear();
+
+    /// The pointers hold until `clear`; whatever lasts longer keeps a `Handle`.
+    const std::vector<FSM*>& list() const { return list_; }
+    /// The first of that name; null when there is none.
+    FSM* findFSM(std::string_view name) const;
+    FSM& createFSM(MachineDef def);
+    void destroyFSM(std::string_view name);
+    /// Runs the named machine from the given state, or else from its initial one.
+    void startFSM(std::string_view name, std::optional<std::string_view> startState = {});
+
+    /// Runs every machine from its initial state.
+    void run();
+    /// Updates every machine once. A command may yield the calling task in the middle of it.
+    void update();
+    /// Hands an event to every machine that can react to it. Events that raise each other without end are cut off.
+    void signal(std::string_view event);
+
+    bool anyPreloading() const;
+    /// Whether every machine that has a state waits in "preload_sync". Never, while there are machines and none was
+    /// run.
+    bool allWaitAtBarrier() const;
+
+private:
+    MachineContext context_;
+    std::shared_ptr<Ensemble> ensemble_;
+    std::vector<FSM*> list_;
+};
+
+}  // namespace storyrt

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "storyrt/foundation/value.hpp"
+#include "storyrt/fsm/names.hpp"
+
+namespace storyrt {
+
+/// Story variables: the local ones of a machine, or the global ones. A variable that holds nil does not exist.
+class Variables {
+public:
+    /// Where a variable is kept. It stays valid whatever is stored, removed or assigned, and in every copy.
+    enum class Slot : std::size_t {};
+
+    Slot slot(std::string_view name) { return static_cast<Slot>(names_->intern(name)); }
+
+    /// The reference holds until the next `set`.
+    const Value& get(Slot slot) const {
+        const auto index = static_cast<std::size_t>(slot);
+        return index < values_.size() ? values_[index] : Value::nil();
+    }
+    const Value& get(std::string_view name) const;
+
+    void set(Slot slot, Value value) {
+        const auto index = static_cast<std::size_t>(slot);
+        if (index >= values_.size()) makeRoom();
+        values_[index] = std::move(value);
+    }
+    void set(std::string_view name, Value value) { set(slot(name), std::move(value)); }
+
+    /// Takes the memory for every slot given out so far, so that no later `set` of one needs any.
+    void makeRoom();
+
+    /// Those that exist, in name order.
+    std::vector<std::pair<std::string, Value>> list() const;
+
+    TablePtr toTable() const;
+    /// Replaces every variable with the table's named entries.
+    void assign(const Table& table);
+
+private:
+    std::shared_ptr<Names> names_ = std::make_shared<Names>();
+    std::vector<Value> values_;
+};
+
+enum class Scope { Local, Global };
+
+/// The two sets of variables that a command or condition sees.
+struct Scopes {
+    Variables& locals;
+    Variables& globals;
+
+    Variables& operator[](Scope scope) const { return scope == Scope::Local ? locals : globals; }
+};
+
+}  // namespace storyrt

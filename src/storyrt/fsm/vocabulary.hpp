@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "storyrt/fsm/call.hpp"
+#include "storyrt/fsm/parameter.hpp"
+
+namespace storyrt {
+
+/// A command or a condition: its form for the authoring tool, and its work. `Outcome` is what the work returns.
+template <class Outcome>
+class Declaration {
+public:
+    using Work = std::function<Outcome(const Call&)>;
+    using Prepare = std::function<Work(const Arguments&, const Scopes&)>;
+
+    Declaration(const Header& header, std::vector<Parameter> parameters, Work work, Prepare prepare);
+
+    /// The `__ui` rows: a list of the header and then each parameter.
+    const Value& ui() const { return ui_; }
+
+    Outcome operator()(const Call& call) const;
+    /// The work for one place in a definition, whose arguments never change. It refers to this declaration.
+    Work bind(const Arguments& arguments, const Scopes& variables) const;
+
+private:
+    Value ui_;
+    std::vector<Parameter> parameters_;
+    Work work_;
+    Prepare prepare_;
+};
+
+/// The commands, or the conditions, by key. Every key is added before the first state machine is made.
+template <class Outcome>
+class Declarations {
+public:
+    using Entry = Declaration<Outcome>;
+    using Work = typename Entry::Work;
+    using Entries = std::map<std::string, std::shared_ptr<const Entry>, std::less<>>;
+
+    void add(std::string_view key, const Header& header, std::vector<Parameter> parameters, Work work);
+
+    /// For what runs in every frame. `prepare(arguments, variables)` is called once for each place that names the key,
+    /// when the definition is read: it looks up names and slots, and returns the work for that place.
+    template <class Prepare>
+    void addPrepared(std::string_view key, const Header& header, std::vector<Parameter> parameters, Prepare prepare) {
+        Work unprepared = [prepare](const Call& call) { return prepare(call, call.variables())(call); };
+        insert(key, Entry(header, std::move(parameters), std::move(unprepared), std::move(prepare)));
+    }
+
+    /// Makes `key` a second name of the entry under `original`.
+    void alias(std::string_view key, std::string_view original);
+
+    /// Null when there is none.
+    const Entry* find(std::string_view key) const;
+    /// In key order, aliases included.
+    const Entries& all() const { return entries_; }
+
+    /// Runs an entry on behalf of `caller`, with its state and action but with other arguments. An unknown key warns,
+    /// and such calls nest only a few levels deep.
+    Outcome call(std::string_view key, const Call& caller, std::span<const Value> arguments) const;
+
+private:
+    void insert(std::string_view key, Entry entry);
+
+    Entries entries_;
+};
+
+using Commands = Declarations<void>;
+using Conditions = Declarations<bool>;
+
+/// Everything that state definitions can name.
+struct Vocabulary {
+    Commands commands;
+    Conditions conditions;
+};
+
+/// The warning for a key that is not declared. Such a command does nothing, and such a condition holds.
+std::string unknownKeyWarning(std::string_view key);
+
+}  // namespace storyrt
