@@ -39,6 +39,11 @@ std::optional<double> parseUnsigned(std::string_view text) {
 
 }  // namespace
 
+// Inlined, this makes g++ 12 warn its callers of an uninitialised text.
+Value::Value(TablePtr table) {
+    if (table) data_ = std::move(table);
+}
+
 const Value& Value::operator[](std::string_view name) const {
     return table() ? table()->field(name) : nil();
 }

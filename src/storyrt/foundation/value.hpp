@@ -27,9 +27,8 @@ public:
     Value(std::string text) : data_(std::move(text)) {}
     Value(std::string_view text) : data_(std::string(text)) {}
     Value(const char* text) : data_(std::string(text)) {}
-    Value(TablePtr table) {
-        if (table) data_ = std::move(table);
-    }
+    /// Null gives nil.
+    Value(TablePtr table);
 
     Kind kind() const { return static_cast<Kind>(data_.index()); }
     bool isNil() const { return kind() == Kind::Nil; }
