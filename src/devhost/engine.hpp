@@ -1,0 +1,127 @@
+#pragma once
+
+#include "devhost/features.hpp"
+#include "devhost/input_script.hpp"
+#include "devhost/modules/module_loader.hpp"
+#include "devhost/services/analytics.hpp"
+#include "devhost/services/avatar.hpp"
+#include "devhost/services/display_device.hpp"
+#include "devhost/services/file_system.hpp"
+#include "devhost/services/input.hpp"
+#include "devhost/services/profiler.hpp"
+#include "devhost/services/rpc.hpp"
+#include "devhost/services/stats.hpp"
+#include "devhost/services/story_manager.hpp"
+#include "devhost/services/system.hpp"
+#include "devhost/settings.hpp"
+#include "storyrt/host/application.hpp"
+#include "storyrt/host/host.hpp"
+
+namespace devhost {
+
+struct EngineOptions {
+    storyrt::LogSink& log;
+    std::string packageFolder = ".";
+    std::string workingFolder = ".";
+    int width = 1280;
+    int height = 720;
+    double fps = 60;
+    storyrt::host::DisplayType display = storyrt::host::DT_HHD;
+    Settings settings;
+    Features features;
+};
+
+/// The stand-in engine. Its services come as their own classes, which show what the story has done to them.
+class Engine final : public storyrt::host::Host {
+public:
+    explicit Engine(EngineOptions options);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// Initialises the application and gives it its size. It is driven until `terminate`, or not at all on false.
+    bool initialize(storyrt::host::Application& application);
+    /// One frame, `seconds` after the previous one. Without an application only the engine's own state moves on.
+    void runFrame(double seconds);
+    /// Frames of exactly 1/fps seconds.
+    void runFrames(int count = 1);
+    void terminate();
+
+    void resize(int width, int height);
+    /// Hands the application a command of the editor link.
+    void command(std::string_view text);
+
+    /// The frame that is running, or else the last one, counted from 1.
+    std::int64_t frame() const { return frame_; }
+    /// Whether the story has exited or launched another.
+    bool finished() const { return system_.state.exited || storyManager_.state.launched; }
+    const EngineOptions& options() const { return options_; }
+    /// May be changed at any time.
+    Features& features() { return options_.features; }
+    InputScript& script() { return script_; }
+    const Calls& calls() const { return calls_; }
+    Resources& resources() { return resources_; }
+    Outputs& outputs() { return outputs_; }
+
+    const storyrt::host::Platform& platform() const override { return platform_; }
+    storyrt::LogSink& log() override { return options_.log; }
+    Time& time() override { return time_; }
+    System& system() override { return system_; }
+    FileSystem& fileSystem() override { return fileSystem_; }
+    ModuleLoader& moduleLoader() override { return moduleLoader_; }
+    StoryManager& storyManager() override { return storyManager_; }
+    Analytics& analytics() override { return analytics_; }
+
+    Input& input() override { return input_; }
+    Sensor& sensor() override { return sensor_; }
+    DisplayDevice& displayDevice() override { return displayDevice_; }
+
+    storyrt::Handle<storyrt::host::Scene> createScene() override { return {}; }
+    storyrt::host::Renderer& renderer() override { throw std::logic_error("no renderer"); }
+    storyrt::host::RenderManager& renderManager() override { throw std::logic_error("no renderer"); }
+    storyrt::host::RenderDebug& renderDebug() override { throw std::logic_error("no renderer"); }
+    storyrt::host::TextureAnimationManager& textureAnimationManager() override {
+        throw std::logic_error("no renderer");
+    }
+
+    Avatar* avatar() override { return offered(Feature::Avatar, avatar_); }
+    JobManager* jobManager() override { return offered(Feature::JobManager, jobManager_); }
+    Profiler* profiler() override { return offered(Feature::Profiler, profiler_); }
+    Rpc* rpc() override { return offered(Feature::Rpc, rpc_); }
+    /// Needs the setting `stats` too, because it writes files.
+    Stats* stats() override { return statsWanted_ ? offered(Feature::Stats, stats_) : nullptr; }
+
+private:
+    template <class Service>
+    Service* offered(Feature feature, Service& service) const {
+        return options_.features.offers(feature) ? &service : nullptr;
+    }
+
+    EngineOptions options_;
+    storyrt::Value platformRecord_ = platformRecord(options_.settings, options_.packageFolder);
+    storyrt::host::Platform platform_ = toPlatform(platformRecord_);
+    bool statsWanted_ = platformRecord_["stats"].present();
+
+    Calls calls_;
+    Resources resources_;
+    Outputs outputs_{options_.workingFolder, options_.log};
+    Time time_;
+    System system_{options_.features, resources_, calls_, options_.log};
+    FileSystem fileSystem_{options_.workingFolder, options_.packageFolder};
+    ModuleLoader moduleLoader_{{platform_.package, options_.packageFolder}, platformRecord_, options_.log};
+    StoryManager storyManager_{options_.features, calls_, options_.log};
+    Analytics analytics_{options_.features};
+    Input input_{options_.features};
+    Sensor sensor_;
+    DisplayDevice displayDevice_{options_.features, sensor_, options_.display};
+    Avatar avatar_{options_.features};
+    JobManager jobManager_;
+    Profiler profiler_{time_, outputs_};
+    Rpc rpc_;
+    Stats stats_{time_, outputs_};
+
+    InputScript script_;
+    storyrt::host::Application* application_ = nullptr;
+    std::int64_t frame_ = 0;
+};
+
+}  // namespace devhost

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+#include <ctime>
+#include <string>
+
+#include "devhost/modules/limits.hpp"
+
+struct lua_Debug;
+struct lua_State;
+
+namespace devhost {
+
+/// A Lua state that is held to its `Limits`. Once one is passed, every further instruction raises an error, so that
+/// catching the error gains nothing.
+class Budget {
+public:
+    explicit Budget(const Limits& limits);
+    ~Budget();
+    Budget(const Budget&) = delete;
+    Budget& operator=(const Budget&) = delete;
+
+    static Budget& of(lua_State* lua);
+
+    lua_State* state() const { return state_; }
+    const Limits& limits() const { return limits_; }
+
+    /// Starts a run. What earlier runs have left in memory does not count against it.
+    void renew();
+
+    /// Both raise a Lua error when the budget is spent.
+    void charge(lua_State* lua, double steps);
+    void chargeMemory(lua_State* lua, std::size_t bytes);
+
+    bool spent() const { return overrun_ != nullptr; }
+    /// Which limit was passed, and where; `source` stands in when no line is known.
+    std::string verdict(const std::string& source) const;
+
+    /// Numbers tables, functions and coroutines in the order of their making: unlike addresses, that repeats.
+    /// Functions of the libraries have 0.
+    static std::uint64_t serial(lua_State* lua, int index);
+
+private:
+    static void* allocate(void* budget, void* block, std::size_t oldSize, std::size_t newSize);
+    static void onHook(lua_State* lua, lua_Debug* event);
+
+    bool admit(std::size_t growth, bool isText);
+    bool outOfTime() const;
+    void stop(const char* overrun);
+
+    Limits limits_;
+    double stepsLeft_ = 0;
+    std::size_t memoryUsed_ = 0;
+    std::size_t memoryCeiling_;
+    std::uint64_t lastSerial_ = 0;
+    std::chrono::steady_clock::time_point started_;
+    std::clock_t processorAtStart_ = 0;
+    const char* overrun_ = nullptr;
+    std::string place_;
+    lua_State* state_ = nullptr;
+};
+
+/// "FILE:LINE: " of the innermost Lua function that is running; empty when there is none.
+std::string currentPlace(lua_State* lua);
+
+}  // namespace devhost

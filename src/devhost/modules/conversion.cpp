@@ -1,0 +1,196 @@
+#include "devhost/modules/conversion.hpp"
+
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include <fmt/core.h>
+#include <lauxlib.h>
+#include <lua.h>
+
+#include "devhost/modules/budget.hpp"
+#include "devhost/modules/ordering.hpp"
+#include "storyrt/foundation/table.hpp"
+
+namespace devhost {
+namespace {
+
+using storyrt::Table;
+using storyrt::Value;
+
+class Writer {
+public:
+    explicit Writer(lua_State* lua) : lua_(lua), made_(lua_gettop(lua) + 1) {}
+
+    void write(const Value& root) {
+        lua_newtable(lua_);
+        push(root);
+        while (!unfilled_.empty()) {
+            const Table* table = unfilled_.back();
+            unfilled_.pop_back();
+            fill(*table);
+        }
+        lua_remove(lua_, made_);
+    }
+
+private:
+    void push(const Value& value) {
+        if (const auto boolean = value.boolean()) return lua_pushboolean(lua_, *boolean);
+        if (const auto number = value.number()) return pushNumber(*number);
+        if (const Table* table = value.table()) return pushTable(table);
+        if (value.isNil()) return lua_pushnil(lua_);
+        lua_pushlstring(lua_, value.text()->data(), value.text()->size());
+    }
+
+    void pushNumber(double number) {
+        constexpr double largestExact = 0x1p53;
+        if (number != std::trunc(number) || std::abs(number) > largestExact) return lua_pushnumber(lua_, number);
+        lua_pushinteger(lua_, static_cast<lua_Integer>(number));
+    }
+
+    void pushTable(const Table* table) {
+        if (lua_rawgetp(lua_, made_, table) != LUA_TNIL) return;
+        lua_pop(lua_, 1);
+        lua_newtable(lua_);
+        lua_pushvalue(lua_, -1);
+        lua_rawsetp(lua_, made_, table);
+        unfilled_.push_back(table);
+    }
+
+    void fill(const Table& table) {
+        lua_rawgetp(lua_, made_, &table);
+        lua_Integer position = 0;
+        for (const Value& item : table.items()) {
+            push(item);
+            lua_rawseti(lua_, -2, ++position);
+        }
+        for (const auto& [key, value] : table.keyed()) {
+            push(key);
+            push(value);
+            lua_rawset(lua_, -3);
+        }
+        lua_pop(lua_, 1);
+    }
+
+    lua_State* lua_;
+    int made_;  ///< The stack index of the Lua tables, by the address of their originals.
+    std::vector<const Table*> unfilled_;
+};
+
+class Reader {
+public:
+    Reader(lua_State* lua, const storyrt::Log& log) : lua_(lua), log_(log), found_(lua_gettop(lua) + 1) {}
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    ~Reader() {
+        // What an error has left half made may hold itself.
+        for (const Node& node : nodes_) node.table->clear();
+    }
+
+    Value read(int index) {
+        lua_newtable(lua_);
+        Value root = take(index, 0, {});
+        for (std::size_t node = 0; node < nodes_.size(); ++node) fill(node);
+        lua_pop(lua_, 1);
+        nodes_.clear();
+        return root;
+    }
+
+private:
+    static constexpr int mostWarnings = 20;
+    static constexpr std::size_t longestPath = 200;
+    static constexpr std::size_t bytesPerEntry = 64;
+
+    struct Node {
+        storyrt::TablePtr table;
+        std::size_t parent;
+        Value key;
+    };
+
+    Value take(int index, std::size_t parent, const Value& key) {
+        switch (lua_type(lua_, index)) {
+            case LUA_TBOOLEAN: return lua_toboolean(lua_, index) != 0;
+            case LUA_TNUMBER: return lua_tonumber(lua_, index);
+            case LUA_TSTRING:
+                // Lua shares a text among all its uses; a `Value` does not.
+                Budget::of(lua_).chargeMemory(lua_, lua_rawlen(lua_, index));
+                return textAt(lua_, index);
+            case LUA_TTABLE: return takeTable(index, parent, key);
+            default: return {};
+        }
+    }
+
+    Value takeTable(int index, std::size_t parent, const Value& key) {
+        const auto [entry, isNew] = nodeOf_.try_emplace(lua_topointer(lua_, index), nodes_.size());
+        if (isNew) {
+            lua_pushvalue(lua_, index);
+            lua_rawseti(lua_, found_, static_cast<lua_Integer>(nodes_.size()) + 1);
+            nodes_.push_back({Table::make(), parent, key});
+        }
+        return nodes_[entry->second].table;
+    }
+
+    void fill(std::size_t node) {
+        lua_rawgeti(lua_, found_, static_cast<lua_Integer>(node) + 1);
+        const int table = lua_gettop(lua_);
+        ordering::pushKeys(lua_, table);
+        for (lua_Integer position = 1; lua_rawgeti(lua_, table + 1, position) != LUA_TNIL; ++position) {
+            lua_pushvalue(lua_, -1);
+            lua_rawget(lua_, table);
+            takeEntry(node);
+            lua_pop(lua_, 2);
+        }
+        lua_settop(lua_, table - 1);
+    }
+
+    /// Its key and its value are on top of the stack.
+    void takeEntry(std::size_t node) {
+        Budget::of(lua_).chargeMemory(lua_, bytesPerEntry);
+        Value key = lua_istable(lua_, -2) ? Value() : take(-2, node, {});
+        if (key.isNil()) return warn(node, key, fmt::format("a key that is a {}", luaL_typename(lua_, -2)));
+        Value value = take(-1, node, key);
+        if (value.isNil()) return warn(node, key, fmt::format("a {}", luaL_typename(lua_, -1)));
+        nodes_[node].table->set(std::move(key), std::move(value));
+    }
+
+    void warn(std::size_t node, const Value& key, std::string_view what) {
+        if (++warnings_ > mostWarnings) return;
+        std::string path = step(key);
+        for (; node != 0 && path.size() < longestPath; node = nodes_[node].parent) {
+            path.insert(0, step(nodes_[node].key));
+        }
+        if (path.starts_with('.')) path.erase(0, 1);
+        log_.warning(fmt::format("{}: {} is not data, and is left out", path, what));
+    }
+
+    static std::string step(const Value& key) {
+        if (key.isNil()) return {};
+        return key.text() ? "." + *key.text() : "[" + toText(key) + "]";
+    }
+
+    lua_State* lua_;
+    const storyrt::Log& log_;
+    int found_;  ///< The stack index of the list of Lua tables, which runs parallel to `nodes_`.
+    std::vector<Node> nodes_;
+    std::unordered_map<const void*, std::size_t> nodeOf_;
+    int warnings_ = 0;
+};
+
+}  // namespace
+
+void pushValue(lua_State* lua, const Value& value) {
+    Writer(lua).write(value);
+}
+
+Value valueAt(lua_State* lua, int index, const storyrt::Log& log) {
+    return Reader(lua, log).read(lua_absindex(lua, index));
+}
+
+std::string_view textAt(lua_State* lua, int index) {
+    std::size_t size = 0;
+    const char* text = luaL_checklstring(lua, index, &size);
+    return {text, size};
+}
+
+}  // namespace devhost

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "storyrt/foundation/log.hpp"
+#include "storyrt/foundation/result.hpp"
+
+namespace devhost {
+
+/// The files that the engine itself writes into the working folder. Failures are logged and remembered, because the
+/// calls that cause them have no result.
+class Outputs {
+public:
+    Outputs(std::string folder, storyrt::LogSink& log) : folder_(std::move(folder)), log_(log) {}
+
+    /// Where a file of that name goes.
+    storyrt::Result<std::string> path(std::string_view name) const;
+    void write(std::string_view name, std::string_view content);
+    void report(const storyrt::Failure& failure);
+
+    bool failed() const { return failed_; }
+
+private:
+    std::string folder_;
+    storyrt::Log log_;
+    bool failed_ = false;
+};
+
+}  // namespace devhost

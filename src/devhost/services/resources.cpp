@@ -1,0 +1,63 @@
+#include "devhost/services/resources.hpp"
+
+#include <algorithm>
+
+namespace devhost {
+
+void ResourceGroup::destroy() {
+    owner_.groups_.remove_if([this](const ResourceGroup& group) { return &group == this; });
+}
+
+void ResourceGroup::addResource(std::string_view rtti, std::string_view uri) {
+    resources_.push_back({std::string(rtti), std::string(uri)});
+}
+
+void ResourceGroup::prefetch() {
+    prefetched_ = true;
+    if (framesToLoad_ == 0) framesToLoad_ = Resources::loadFrames;
+}
+
+storyrt::host::ResourceStatus ResourceGroup::status() const {
+    storyrt::host::ResourceStatus status;
+    for (const Resource& resource : resources_) {
+        if (!owner_.isLoaded(resource.uri)) status.pending.push_back(resource.uri);
+        if (resource.coerced) status.coerced.push_back(resource.uri);
+    }
+    return status;
+}
+
+ResourceGroup& Resources::createGroup(std::string_view name) {
+    return groups_.emplace_back(*this, name);
+}
+
+void Resources::demand(std::string_view uri) {
+    if (isLoaded(uri)) return;
+    loaded_.emplace(uri);
+    for (ResourceGroup& group : groups_) {
+        for (ResourceGroup::Resource& resource : group.resources_) resource.coerced |= resource.uri == uri;
+    }
+}
+
+void Resources::advance() {
+    for (ResourceGroup& group : groups_) {
+        if (group.framesToLoad_ == 0 || --group.framesToLoad_ > 0) continue;
+        for (const ResourceGroup::Resource& resource : group.resources_) loaded_.insert(resource.uri);
+    }
+}
+
+int Resources::loadingCount() const {
+    int count = 0;
+    for (const ResourceGroup& group : groups_) {
+        if (group.framesToLoad_ == 0) continue;
+        for (const ResourceGroup::Resource& resource : group.resources_) count += isLoaded(resource.uri) ? 0 : 1;
+    }
+    return count;
+}
+
+const ResourceGroup* Resources::findGroup(std::string_view name) const {
+    const auto found = std::find_if(groups_.rbegin(), groups_.rend(),
+                                    [name](const ResourceGroup& group) { return group.getName() == name; });
+    return found == groups_.rend() ? nullptr : &*found;
+}
+
+}  // namespace devhost

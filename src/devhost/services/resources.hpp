@@ -1,0 +1,71 @@
+#pragma once
+
+#include <list>
+#include <set>
+#include <string>
+
+#include "storyrt/host/resource_group.hpp"
+
+namespace devhost {
+
+class Resources;
+
+class ResourceGroup final : public storyrt::host::ResourceGroup {
+public:
+    struct Resource {
+        std::string rtti;
+        std::string uri;
+        bool coerced = false;
+    };
+
+    ResourceGroup(Resources& owner, std::string_view name) : owner_(owner), name_(name) {}
+    ~ResourceGroup() override = default;
+
+    const std::string& getName() const override { return name_; }
+    void destroy() override;
+    void addResource(std::string_view rtti, std::string_view uri) override;
+    void prefetch() override;
+    storyrt::host::ResourceStatus status() const override;
+
+    /// As they were added, duplicates too.
+    const std::vector<Resource>& resources() const { return resources_; }
+    bool prefetched() const { return prefetched_; }
+
+private:
+    friend Resources;
+
+    Resources& owner_;
+    std::string name_;
+    std::vector<Resource> resources_;
+    bool prefetched_ = false;
+    int framesToLoad_ = 0;
+};
+
+/// Which assets count as loaded. Nothing is read: a prefetch just takes `loadFrames` frames.
+class Resources {
+public:
+    static constexpr int loadFrames = 2;
+
+    ResourceGroup& createGroup(std::string_view name);
+    /// Loads an asset at once. Groups that were still waiting for it report it as coerced.
+    void demand(std::string_view uri);
+    void advance();
+    /// Forgets what is loaded.
+    void unload() { loaded_.clear(); }
+
+    bool isLoaded(std::string_view uri) const { return loaded_.contains(uri); }
+    /// Of the groups whose prefetch is under way.
+    int loadingCount() const;
+    /// Those that exist, oldest first.
+    const std::list<ResourceGroup>& groups() const { return groups_; }
+    /// The newest of that name, or null.
+    const ResourceGroup* findGroup(std::string_view name) const;
+
+private:
+    friend ResourceGroup;
+
+    std::list<ResourceGroup> groups_;
+    std::set<std::string, std::less<>> loaded_;
+};
+
+}  // namespace devhost

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "storyrt/foundation/value.hpp"
+#include "storyrt/host/platform.hpp"
+
+namespace devhost {
+
+/// Platform settings by name, as text: "true", "false" and numbers are read as such. A flag is on unless it is false.
+///
+/// `loadFile` is by default a name without a save, and false takes it away. `stats` turns the statistics service on.
+/// Names that the engine does not know are there for definition modules.
+using Settings = std::map<std::string, std::string>;
+
+/// The record that definition modules know as `Platform`: the defaults, and the settings over them.
+storyrt::Value platformRecord(const Settings& settings, const std::string& packageFolder);
+
+storyrt::host::Platform toPlatform(const storyrt::Value& record);
+
+}  // namespace devhost
