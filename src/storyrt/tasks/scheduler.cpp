@@ -1,0 +1,87 @@
+#include "storyrt/tasks/scheduler.hpp"
+
+#include "storyrt/tasks/task_list.hpp"
+
+namespace storyrt {
+
+Scheduler::Scheduler(std::string name, Scheduler& parent, double freq) : Scheduler(parent.context_, std::move(name)) {
+    parent.schedule(0, [child = self(), &context = context_, freq] {
+        while (*child && !(*child)->killed_) {
+            (*child)->update();
+            context.yield(freq);
+        }
+    });
+}
+
+TaskId Scheduler::schedule(double delay, std::function<void()> func, TaskOrigin origin) {
+    if (!func) return noTask;
+    if (!tasks_) tasks_ = std::make_shared<TaskList>(context_, name());
+    return tasks_->add(timer_.localtime + delay, std::move(func), origin);
+}
+
+void Scheduler::remove(TaskId id) {
+    if (tasks_) tasks_->remove(id);
+}
+
+void Scheduler::abort(TaskId id, std::optional<double> delay) {
+    if (!delay) {
+        remove(id);
+    } else if (contains(id)) {
+        schedule(*delay, [this, id] { remove(id); });
+    }
+}
+
+void Scheduler::suspend(TaskId id) {
+    if (auto* task = tasks_ ? tasks_->find(id) : nullptr) task->suspended = true;
+}
+
+void Scheduler::resume(TaskId id, double delay) {
+    auto* task = tasks_ ? tasks_->find(id) : nullptr;
+    if (!task || !task->suspended) return;
+    task->suspended = false;
+    task->time = timer_.localtime + delay;
+}
+
+std::optional<bool> Scheduler::wait(std::optional<TaskId> id, std::optional<int> maxIterations) {
+    if (id && !contains(*id)) return std::nullopt;
+    const auto alive = self();
+    for (std::int64_t ticks = 0; *alive && (id ? contains(*id) : taskCount() > 0); ++ticks) {
+        if (maxIterations && ticks >= *maxIterations) return false;
+        update();
+    }
+    return true;
+}
+
+void Scheduler::reset() {
+    if (tasks_) tasks_->clear();
+}
+
+void Scheduler::dumpTraceback() const {
+    if (tasks_) tasks_->logTraces();
+}
+
+std::string Scheduler::name() const {
+    if (owner_) return std::string(*owner_) + "Scheduler";
+    return name_.empty() ? "scheduler" + std::to_string(number_) : name_;
+}
+
+bool Scheduler::contains(TaskId id) const {
+    return tasks_ && tasks_->find(id);
+}
+
+std::size_t Scheduler::taskCount() const {
+    return tasks_ ? tasks_->size() : 0;
+}
+
+void Scheduler::runDueTasks() {
+    if (tasks_->size() == 0) return;
+    const std::shared_ptr<TaskList> tasks = tasks_;
+    tasks->walk(timer_.localtime);
+}
+
+std::shared_ptr<Scheduler*> Scheduler::self() {
+    if (!self_) self_ = std::make_shared<Scheduler*>(this);
+    return self_;
+}
+
+}  // namespace storyrt

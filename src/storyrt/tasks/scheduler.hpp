@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "storyrt/tasks/task.hpp"
+#include "storyrt/tasks/task_context.hpp"
+#include "storyrt/tasks/timer.hpp"
+
+namespace storyrt {
+
+class TaskList;
+
+/// Runs cooperative tasks on a clock of its own. Until its first task it allocates nothing.
+///
+/// Any task may remove any task, reset the scheduler or destroy it. A suspended task that is removed is unwound at
+/// once, which runs its destructors; a running one goes on to its next `yield` and is unwound there.
+class Scheduler {
+public:
+    /// Gives the name `owner` + "Scheduler" without making a copy: the text must outlive the scheduler.
+    struct NamedAfter {
+        std::string_view owner;
+    };
+
+    /// Without a name it is "scheduler" and the number of schedulers that the context made before.
+    explicit Scheduler(TaskContext& context, std::string name = {})
+        : context_(context), name_(std::move(name)), number_(context.schedulersMade_++), timer_(context.time()) {}
+    Scheduler(TaskContext& context, NamedAfter name) : Scheduler(context) { owner_ = name.owner; }
+    /// A child, which a task of `parent` ticks every `freq` seconds. Either may be destroyed first.
+    Scheduler(std::string name, Scheduler& parent, double freq = 0);
+
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+    ~Scheduler() {
+        if (self_) *self_ = nullptr;
+        if (tasks_) reset();
+    }
+
+    /// The task first runs in the first later tick whose clock is past the present time plus `delay` seconds.
+    /// An empty function adds nothing and gives `noTask`.
+    TaskId schedule(double delay, std::function<void()> func, TaskOrigin origin = TaskOrigin::here());
+
+    /// One tick: steps the clock by the frame's time and resumes each due task once. A task that throws is logged and
+    /// removed.
+    void update() {
+        timer_.step();
+        if (tasks_) runDueTasks();
+    }
+
+    /// These four do nothing for an id that is not in the list.
+    void remove(TaskId id);
+    /// Removes the task, after `delay` seconds when there is one.
+    void abort(TaskId id, std::optional<double> delay = {});
+    void suspend(TaskId id);
+    /// Makes a task that `suspend` stopped due `delay` seconds from now.
+    void resume(TaskId id, double delay = 0);
+
+    /// Ticks until the task is gone, or without an id until all are. False when `maxIterations` ticks did not suffice;
+    /// empty when there is no such task.
+    std::optional<bool> wait(std::optional<TaskId> id = {}, std::optional<int> maxIterations = {});
+
+    /// Removes every task. The clock keeps its time.
+    void reset();
+    /// Ends the ticks that a child gets from its parent.
+    void kill() { killed_ = true; }
+    /// Logs where each task was scheduled.
+    void dumpTraceback() const;
+
+    /// See `TaskContext`: these concern the innermost running task, whichever scheduler it belongs to.
+    void yield(double secs = 0) { context_.yield(secs); }
+    bool insideTask() const { return context_.insideTask(); }
+
+    std::string name() const;
+    bool contains(TaskId id) const;
+    std::size_t taskCount() const;
+    bool killed() const { return killed_; }
+    const Timer& timer() const { return timer_; }
+    TaskContext& context() const { return context_; }
+
+private:
+    void runDueTasks();
+    /// Points to this scheduler for as long as it lives.
+    std::shared_ptr<Scheduler*> self();
+
+    TaskContext& context_;
+    std::string name_;
+    std::optional<std::string_view> owner_;
+    std::size_t number_;
+    Timer timer_;
+    std::shared_ptr<TaskList> tasks_;
+    std::shared_ptr<Scheduler*> self_;
+    bool killed_ = false;
+};
+
+}  // namespace storyrt

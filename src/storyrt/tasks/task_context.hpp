@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+
+#include "storyrt/foundation/log.hpp"
+#include "storyrt/host/time.hpp"
+#include "storyrt/tasks/stack_pool.hpp"
+
+namespace storyrt {
+
+class Fiber;
+
+/// What the schedulers of one runtime share. It must outlive them.
+class TaskContext {
+public:
+    TaskContext(const host::Time& time, const Log& log) : time_(time), log_(log) {}
+
+    /// Suspends the innermost running task, and moves its due time on by `secs`. Throws outside a task.
+    ///
+    /// When the task is removed meanwhile, this throws something that is no `std::exception`, to unwind the task's
+    /// stack. So never yield below a destructor, and rethrow whatever `catch (...)` catches.
+    void yield(double secs = 0);
+    bool insideTask() const { return running_ != nullptr; }
+
+    /// How many tasks have ended with an error.
+    std::size_t failures() const { return failures_; }
+
+    const host::Time& time() const { return time_; }
+    const Log& log() const { return log_; }
+
+private:
+    friend class Fiber;
+    friend class Scheduler;
+    friend class TaskList;
+
+    const host::Time& time_;
+    const Log& log_;
+    StackPool stacks_;
+    Fiber* running_ = nullptr;
+    std::size_t schedulersMade_ = 0;
+    std::size_t failures_ = 0;
+};
+
+}  // namespace storyrt

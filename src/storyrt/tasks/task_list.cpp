@@ -1,0 +1,109 @@
+#include "storyrt/tasks/task_list.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string_view>
+#include <utility>
+
+#include <fmt/core.h>
+
+namespace storyrt {
+namespace {
+
+/// A due time that is not a number never comes.
+std::pair<double, TaskId> rank(const TaskList::Task& task) {
+    return {std::isnan(task.time) ? std::numeric_limits<double>::infinity() : task.time, task.id};
+}
+
+std::string trace(const TaskList::Task& task) {
+    const std::string_view path = task.origin.file;
+    return fmt::format("task {}, scheduled at {}:{}", task.id, path.substr(path.rfind('/') + 1), task.origin.line);
+}
+
+}  // namespace
+
+TaskId TaskList::add(double time, std::function<void()> function, TaskOrigin origin) {
+    Slot task(new Task{.time = time, .fiber{context_, std::move(function)}, .id = ++idcounter_, .origin = origin});
+    slots_.push_back(std::move(task));
+    ++size_;
+    sorted_ = false;
+    return idcounter_;
+}
+
+TaskList::Task* TaskList::find(TaskId id) {
+    for (const Slot& slot : slots_) {
+        if (slot && slot->id == id) return slot.get();
+    }
+    return nullptr;
+}
+
+void TaskList::remove(TaskId id) {
+    const auto slot = std::find_if(slots_.begin(), slots_.end(), [id](const Slot& s) { return s && s->id == id; });
+    if (slot == slots_.end()) return;
+    const Slot removed = vacate(*slot);
+    closeGaps();
+}
+
+void TaskList::clear() {
+    std::vector<Slot> removed;
+    removed.reserve(slots_.size());
+    for (Slot& slot : slots_) {
+        if (slot) removed.push_back(vacate(slot));
+    }
+    closeGaps();
+}
+
+void TaskList::walk(double now) {
+    if (!sorted_ && walks_ == 0) sort();
+    ++walks_;
+    for (std::size_t position = 0, end = slots_.size(); position < end; ++position) {
+        Task* task = slots_[position].get();
+        if (!task || !(task->time < now) || task->suspended || task->fiber.status() == Fiber::Status::Running) continue;
+        task->fiber.resume();
+        task->time += task->fiber.yielded();
+        if (task->fiber.status() == Fiber::Status::Ended || !slots_[position]) settle(*task, position);
+    }
+    --walks_;
+    closeGaps();
+}
+
+void TaskList::logTraces() const {
+    for (const Slot& slot : slots_) {
+        if (slot) context_.log().message(trace(*slot));
+    }
+}
+
+void TaskList::sort() {
+    std::sort(slots_.begin(), slots_.end(), [](const Slot& a, const Slot& b) { return rank(*a) < rank(*b); });
+    sorted_ = true;
+}
+
+void TaskList::settle(Task& task, std::size_t position) {
+    Slot owned;
+    if (slots_[position]) {
+        owned = vacate(slots_[position]);
+    } else {
+        const auto kept =
+            std::find_if(leaving_.begin(), leaving_.end(), [&](const Slot& s) { return s.get() == &task; });
+        owned = std::move(*kept);
+        leaving_.erase(kept);
+    }
+    if (const auto& error = task.fiber.error()) {
+        ++context_.failures_;
+        context_.log().error(fmt::format("Scheduler ({}) : task error: {}: {}", name_, *error, trace(task)));
+    }
+}
+
+TaskList::Slot TaskList::vacate(Slot& slot) {
+    --size_;
+    if (slot->fiber.status() != Fiber::Status::Running) return std::move(slot);
+    leaving_.push_back(std::move(slot));
+    return nullptr;
+}
+
+void TaskList::closeGaps() {
+    if (walks_ == 0 && size_ != slots_.size()) std::erase(slots_, nullptr);
+}
+
+}  // namespace storyrt

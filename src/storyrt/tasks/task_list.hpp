@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "storyrt/tasks/fiber.hpp"
+#include "storyrt/tasks/task.hpp"
+
+namespace storyrt {
+
+/// The tasks of one scheduler, in running order. A tick shares its ownership, since a task may destroy the scheduler.
+///
+/// Destroying a task runs the task's own code, which may come back here. So a task always leaves the list first.
+class TaskList {
+public:
+    struct Task {
+        double time;  ///< When it is due, on the scheduler's clock.
+        bool suspended = false;
+        Fiber fiber;
+        TaskId id;
+        TaskOrigin origin;
+    };
+
+    TaskList(TaskContext& context, std::string name) : context_(context), name_(std::move(name)) {}
+
+    TaskId add(double time, std::function<void()> function, TaskOrigin origin);
+    /// Null when there is no such task.
+    Task* find(TaskId id);
+    void remove(TaskId id);
+    void clear();
+    std::size_t size() const { return size_; }
+
+    /// Resumes the tasks that were due before `now`, each once.
+    void walk(double now);
+    void logTraces() const;
+
+private:
+    using Slot = std::unique_ptr<Task>;
+
+    void sort();
+    void settle(Task& task, std::size_t position);
+    /// Gives the task to the caller to destroy; a running one is kept until it stops.
+    Slot vacate(Slot& slot);
+    void closeGaps();
+
+    TaskContext& context_;
+    std::string name_;
+    std::vector<Slot> slots_;  ///< During a walk, a task that leaves makes a gap, so that the others keep their place.
+    std::vector<Slot> leaving_;  ///< Removed while running.
+    std::size_t size_ = 0;
+    TaskId idcounter_ = noTask;
+    int walks_ = 0;
+    bool sorted_ = true;
+};
+
+}  // namespace storyrt
