@@ -7,6 +7,7 @@
 
 namespace storyrt {
 
+class Fiber;
 class TaskContext;
 
 /// Limits how deep events nest. Each task counts on its own: one that has yielded in the middle of an event must not
@@ -33,7 +34,7 @@ private:
         ~Chain();
 
         EventNesting& nesting;
-        const void* task;
+        const Fiber* task;
         NestingGuard guard;
     };
 

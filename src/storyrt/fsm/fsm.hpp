@@ -104,6 +104,7 @@ private:
     void tick();
     void deliver(Event event);
     void setMuted(bool muted);
+    bool canPrefetch(std::string_view state);
     void follow(const FSMState& left, const Transition& transition);
     void enter(const StatePtr& entered, Phase phase);
     void setCurrent(StatePtr state, Phase phase);
@@ -122,6 +123,7 @@ private:
     StateTable& states_;
     Handle<host::NativeFSM> nativeFSM_;
     MachineDef def_;
+    std::string qualifiedName_;  ///< Kept for its memory: a waiting transition asks the engine in every frame.
 };
 
 }  // namespace storyrt

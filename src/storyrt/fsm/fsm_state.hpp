@@ -49,7 +49,7 @@ public:
     const Value& vars() const { return vars_; }
 
     /// Ticked by the state's update, so its tasks stop unfinished when the state is left.
-    Scheduler& scheduler();
+    Scheduler& scheduler() { return scheduler_; }
 
     /// The list of its three times, its loop counter and its variables.
     Value save() const;
@@ -68,12 +68,13 @@ private:
     void onUpdate(double dt);
     void processEvent(Event event);
     void seek(double progress);
-    void stopTasks();
 
     void takeRecordedTransition();
+    /// Plays the passes that have ended since `last`. Gives where the window of the present pass begins.
     double wrap(double duration, double last);
     void processTimedActions(double last, double now);
     void startPeriodicAction(const Action& action);
+    void repeat(const Action& action);
     bool inActiveRange(const Action& action) const;
     void executeAction(const Action& action);
     bool holds(const Guarded& guarded, double actionTime);
@@ -86,11 +87,11 @@ private:
     Scopes variables_;
     Timer timer_;
     int loopcounter_ = 0;
-    int periodicTasks_ = 0;
+    bool overrun_ = false;                           ///< A periodic action has been refused.
     const Transition* nextstate_ = nullptr;          ///< Takes effect at the start of the next update.
     const Transition* pendingTransition_ = nullptr;  ///< Chosen, but waits for the end of a pass or for content.
     Value vars_;
-    std::unique_ptr<Scheduler> scheduler_;  ///< Most states never need one.
+    Scheduler scheduler_;
 };
 
 using StatePtr = std::shared_ptr<FSMState>;

@@ -79,7 +79,6 @@ struct StateDef {
     std::vector<Transition> transitions;
     /// The story-wide events that can have an effect on it. `Event::Other` among them stands for every event.
     std::vector<Event> hears;
-    bool hasPeriodicActions = false;
 
     std::string name;
     std::vector<std::string> active;

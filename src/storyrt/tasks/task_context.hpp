@@ -21,6 +21,8 @@ public:
     /// stack. So never yield below a destructor, and rethrow whatever `catch (...)` catches.
     void yield(double secs = 0);
     bool insideTask() const { return running_ != nullptr; }
+    /// Tells tasks apart: the innermost one that is running, or null.
+    const Fiber* runningTask() const { return running_; }
 
     /// How many tasks have ended with an error.
     std::size_t failures() const { return failures_; }

@@ -1,0 +1,215 @@
+#include "storyrt/fsm/fsm.hpp"
+
+#include <fmt/core.h>
+
+#include "storyrt/foundation/table.hpp"
+#include "storyrt/fsm/ensemble.hpp"
+#include "storyrt/host/analytics.hpp"
+#include "storyrt/host/rpc.hpp"
+#include "storyrt/host/stats.hpp"
+#include "storyrt/host/story_manager.hpp"
+#include "storyrt/host/time.hpp"
+
+namespace storyrt {
+namespace {
+
+void warnOfMissingState(const Log& log, std::string_view name) {
+    log.warning(fmt::format("Transition failed: could find state: '{}'", name));
+}
+
+}  // namespace
+
+FSM::FSM(Ensemble& ensemble, std::size_t number, MachineDef def, StateTable& states)
+    : vars(states.makeLocals()),
+      ensemble_(ensemble),
+      number_(number),
+      states_(states),
+      nativeFSM_(ensemble.context.host.storyManager().getFSM(def.name)),
+      def_(std::move(def)) {}
+
+const MachineContext& FSM::context() const {
+    return ensemble_.context;
+}
+
+std::vector<std::string> FSM::stateNames() const {
+    auto names = states_.names();
+    if (currstate_) names.emplace_back(preloadSyncName);
+    return names;
+}
+
+std::string_view FSM::debugInfo() const {
+    return currstate_ ? std::string_view(currstate_->name()) : "inactive";
+}
+
+void FSM::run(std::string_view startState) {
+    wasRun_ = true;
+    if (StatePtr state = makeState(startState)) {
+        run(std::move(state));
+    } else {
+        warnOfMissingState(context().log, startState);
+    }
+}
+
+void FSM::run(StatePtr startState) {
+    if (!startState) return run();
+    const auto ensemble = ensemble_.shared_from_this();
+    wasRun_ = true;
+    startState_ = std::move(startState);
+    enter(std::make_shared<FSMState>(*this, states_.preload(startState_->def())), Phase::Preload);
+}
+
+void FSM::update() {
+    const auto ensemble = ensemble_.shared_from_this();
+    tick();
+}
+
+void FSM::signal(std::string_view event) {
+    const auto ensemble = ensemble_.shared_from_this();
+    ensemble->nesting.enter([&] { deliver(ensemble->events.find(event)); });
+}
+
+void FSM::mute() {
+    setMuted(true);
+}
+
+void FSM::unmute() {
+    setMuted(false);
+}
+
+void FSM::step(double dt) {
+    const auto ensemble = ensemble_.shared_from_this();
+    const StatePtr state = currstate_;
+    if (!paused || !state || !state->onstep) return;
+    state->onstep(dt);
+    state->onUpdate(dt);
+}
+
+void FSM::reset() {
+    const auto ensemble = ensemble_.shared_from_this();
+    if (const StatePtr state = currstate_; state && state->onexit) {
+        state->onexit(*state);
+        setCurrent(nullptr, Phase::Own);
+    }
+    forgetPrevious();
+}
+
+Value FSM::save() const {
+    const FSMState* state = phase_ == Phase::Own ? currstate_.get() : startState_.get();
+    if (!state) return Table::list({def_.initialstate, Table::list({0, 0, 0, 0, Table::make()})});
+    return Table::list({state->name(), state->save()});
+}
+
+Result<StatePtr> FSM::restore(const Value& record) {
+    const auto failure = [this](std::string_view problem) {
+        return Failure{fmt::format("state machine '{}': {}", name(), problem)};
+    };
+    const std::string* stateName = record[1].text();
+    if (!stateName) return failure(record.isNil() ? "its record is missing" : "its record names no state");
+
+    StatePtr state = makeState(*stateName);
+    if (!state) {
+        const bool startsAfresh =
+            *stateName == preloadName || *stateName == preloadSyncName || *stateName == def_.initialstate;
+        if (startsAfresh) return makeState(def_.initialstate);
+        return failure(fmt::format("it has no state '{}'", *stateName));
+    }
+    if (const auto restored = state->restore(record[2]); !restored) return failure(restored.failure().message);
+    return state;
+}
+
+StatePtr FSM::makeState(std::string_view name) {
+    StateDef* def = states_.find(name);
+    return def ? std::make_shared<FSMState>(*this, *def) : nullptr;
+}
+
+void FSM::tick() {
+    if (suspended_ || !currstate_) return;
+    const StatePtr state = currstate_;
+    state->onUpdate(ensemble_.time.dt());
+}
+
+void FSM::deliver(Event event) {
+    if (suspended_ || !currstate_) return;
+    const StatePtr state = currstate_;
+    state->processEvent(event);
+}
+
+void FSM::setMuted(bool muted) {
+    const auto ensemble = ensemble_.shared_from_this();
+    const StatePtr state = currstate_;
+    if (!state) return;
+    ensemble->nesting.enter([&] { state->processEvent(muted ? Event::Mute : Event::Unmute); });
+    suspended_ = muted;
+}
+
+bool FSM::canPrefetch(std::string_view state) {
+    qualifiedName_.assign(name()).append(":").append(state);
+    return context().host.storyManager().canPrefetchState(qualifiedName_);
+}
+
+void FSM::follow(const FSMState& left, const Transition& transition) {
+    if (&left != currstate_.get()) return;
+    if (phase_ == Phase::PreloadSync) return enter(std::exchange(startState_, nullptr), Phase::Own);
+    if (!transition.destination) return warnOfMissingState(context().log, transition.dest);
+
+    const auto entered = std::make_shared<FSMState>(*this, *transition.destination);
+    if (transition.sync && transition.interrupt) {
+        const double progress = transition.sync->progress.value_or(left.progress());
+        entered->seek(transition.sync->invert ? 1 - progress : progress);
+    }
+    enter(entered, phase_ == Phase::Preload ? Phase::PreloadSync : Phase::Own);
+}
+
+void FSM::enter(const StatePtr& entered, Phase phase) {
+    if (!alive()) return;
+    const StatePtr left = currstate_;
+    setCurrent(entered, phase);
+    onTransition(left.get(), *entered);
+    // A machine that is meant to start suspended still has to get through the preload barrier.
+    suspended_ = def_.suspended && phase == Phase::Own;
+}
+
+void FSM::setCurrent(StatePtr state, Phase phase) {
+    if (currstate_) ensemble_.listeners.remove(number_, currstate_->def().hears);
+    if (state) ensemble_.listeners.add(number_, state->def().hears);
+    forgetPrevious();
+    prevstate_ = std::exchange(currstate_, std::move(state));
+    phase_ = phase;
+}
+
+void FSM::forgetPrevious() {
+    // A task of the state that is suspended in the middle of an event would hold on to it for ever.
+    if (const StatePtr state = std::exchange(prevstate_, nullptr)) state->scheduler().reset();
+}
+
+void FSM::onTransition(FSMState* left, FSMState& entered) {
+    const MachineContext& story = context();
+    if (left) {
+        story.log.message(fmt::format("[{}]->[{}]", left->name(), entered.name()));
+        left->processEvent(Event::End);
+        story.broadcaster.broadcast("end_state", name() + '|' + left->name());
+    }
+
+    const Value label = name() + '|' + entered.name();
+    story.broadcaster.broadcast("begin_state", label);
+    if (host::Stats* stats = story.host.stats()) stats->set("lastTransition", *label.text());
+    story.host.analytics().setFsmState(name(), entered.name(), true);
+    entered.processEvent(Event::Begin);
+    entered.processEvent(Event::BeginLoop);
+
+    if (left && left->onexit) left->onexit(*left);
+
+    const host::Platform& platform = story.host.platform();
+    if (host::Rpc* rpc = platform.win32 || platform.mac ? story.host.rpc() : nullptr) {
+        rpc->sendStateChanged(name(), left ? std::string_view(left->name()) : "", entered.name());
+    }
+}
+
+void FSM::stop() {
+    expire();
+    setCurrent(nullptr, Phase::Own);
+    forgetPrevious();
+    startState_.reset();
+}
+
+}  // namespace storyrt

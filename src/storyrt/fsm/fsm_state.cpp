@@ -1,0 +1,193 @@
+#include "storyrt/fsm/fsm_state.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "storyrt/foundation/table.hpp"
+#include "storyrt/fsm/fsm.hpp"
+
+namespace storyrt {
+namespace {
+
+/// Seconds by which the last window of a pass outlasts it, so that an action at exactly the duration fires.
+constexpr double endMargin = 0.01;
+/// Of the passes that end within one frame, those beyond this are only counted.
+constexpr int maxPassesPerFrame = 1000;
+/// Each pass starts its periodic actions anew, while those of earlier passes may still be running.
+constexpr std::size_t maxTasks = 1000;
+
+bool isFinite(const Value& value) {
+    return value.number() && std::isfinite(*value.number());
+}
+
+}  // namespace
+
+FSMState::FSMState(FSM& owner, StateDef& def)
+    : owner_(owner),
+      def_(def),
+      variables_{owner.vars, owner.context().globals},
+      timer_(owner.context().tasks.time()),
+      scheduler_(owner.context().tasks, Scheduler::NamedAfter{def.name}) {}
+
+double FSMState::progress() const {
+    const double duration = def_.duration.value_or(0);
+    return duration > 0 ? localTime() / duration : 0;
+}
+
+void FSMState::seek(double progress) {
+    const double time = progress * def_.duration.value_or(0);
+    if (std::isfinite(time)) timer_.localtime = time;
+}
+
+Value FSMState::save() const {
+    const Value variables = vars_.table() ? vars_ : Table::make();
+    return Table::list({timer_.lasttime, timer_.localtime, timer_.totaltime, loopcounter_, variables});
+}
+
+Result<> FSMState::restore(const Value& record) {
+    if (!isFinite(record[1]) || !isFinite(record[2]) || !isFinite(record[3])) return Failure{"its clock is damaged"};
+    const double passes = record[4].number().value_or(-1);
+    if (passes < 0 || passes != toInt(passes)) return Failure{"its loop counter is damaged"};
+    if (!record[5].isNil() && !record[5].table()) return Failure{"its state's variables are damaged"};
+
+    timer_.lasttime = record[1].number().value_or(0);
+    timer_.localtime = record[2].number().value_or(0);
+    timer_.totaltime = record[3].number().value_or(0);
+    loopcounter_ = toInt(passes);
+    vars_ = record[5];
+    if (def_.duration) timer_.clamp(*def_.duration);
+    return {};
+}
+
+void FSMState::onUpdate(double dt) {
+    // The rest of this update runs on this state even when it has just been left.
+    if (nextstate_) takeRecordedTransition();
+
+    double now = timer_.step(dt);
+    double last = timer_.lasttime;
+    if (def_.duration && now >= *def_.duration) {
+        const double duration = *def_.duration;
+        if (def_.looping && loopcounter_ + 1.0 < def_.loopcount.value_or(unlimited)) {
+            last = wrap(duration, last);
+            now = localTime();
+        } else {
+            if (def_.looping) processEvent(Event::EndLoop);
+            processEvent(Event::Done);
+            timer_.clamp(duration);
+            now = duration + endMargin;
+        }
+    }
+    processTimedActions(last, now);
+    scheduler_.update();
+    processEvent(Event::Update);
+}
+
+void FSMState::takeRecordedTransition() {
+    const Transition& transition = *nextstate_;
+    executeCommands(transition, 0);
+    owner_.follow(*this, transition);
+    nextstate_ = nullptr;
+}
+
+double FSMState::wrap(double duration, double last) {
+    const int passes = toInt(timer_.wrap(duration));
+    const int played = std::min(passes, maxPassesPerFrame);
+    const auto count = [this](double more) { loopcounter_ = toInt(loopcounter_ + more); };
+    for (int pass = 0; pass < played; ++pass) {
+        processEvent(Event::EndLoop);
+        processEvent(Event::BeginLoop);
+        processTimedActions(last, duration + endMargin);
+        count(1);
+        last = 0;
+    }
+    count(passes - played);
+    return last;
+}
+
+void FSMState::processTimedActions(double last, double now) {
+    for (const Action& action : def_.timedActions) {
+        const bool due = last <= action.time && action.time < now && action.coversPass(loopcounter_);
+        if (due && action.oninterval) {
+            startPeriodicAction(action);
+        } else if (due) {
+            executeAction(action);
+        }
+    }
+}
+
+void FSMState::startPeriodicAction(const Action& action) {
+    if (scheduler_.taskCount() < maxTasks) {
+        scheduler_.schedule(0, [this, &action] { repeat(action); });
+    } else if (!std::exchange(overrun_, true)) {
+        def_.raw.warn("too many periodic actions run at once; further ones are not started");
+    }
+}
+
+void FSMState::repeat(const Action& action) {
+    const double window = action.duration.value_or(std::max(def_.duration.value_or(unlimited) - action.time, 0.0));
+    const double end = totalTime() + window;
+    const double interval = action.oninterval.value_or(0);
+    // A task whose next turn lies beyond the window need not keep its stack until then.
+    const bool once = action.oneshot || interval > window + timer_.dt;
+    while (totalTime() < end) {
+        executeAction(action);
+        if (once) return;
+        scheduler_.yield(interval);
+    }
+}
+
+void FSMState::processEvent(Event event) {
+    const Reaction* reaction = def_.reactionTo(event);
+    if (reaction) {
+        for (const Action& action : reaction->actions) {
+            if (isLocalEvent(event) || inActiveRange(action)) executeAction(action);
+        }
+    }
+    processTransitions(event, reaction);
+}
+
+bool FSMState::inActiveRange(const Action& action) const {
+    const double stop = action.duration ? action.time + *action.duration : def_.duration.value_or(unlimited);
+    return action.time <= localTime() && localTime() < stop && action.coversPass(loopcounter_);
+}
+
+void FSMState::executeAction(const Action& action) {
+    if (holds(action, action.time)) executeCommands(action, action.time);
+}
+
+bool FSMState::holds(const Guarded& guarded, double actionTime) {
+    for (const auto& condition : guarded.conditions) {
+        if (!condition(*this, variables_, actionTime)) return false;
+    }
+    return true;
+}
+
+void FSMState::executeCommands(const Guarded& guarded, double actionTime) {
+    for (const auto& command : guarded.commands) command(*this, variables_, actionTime);
+}
+
+void FSMState::processTransitions(Event event, const Reaction* reaction) {
+    const auto isReady = [event](const Transition& transition) {
+        return transition.interrupt || event == Event::Done || event == Event::EndLoop;
+    };
+    if (pendingTransition_) {
+        if (!isReady(*pendingTransition_)) return;
+        if (!waitsForContent(*pendingTransition_)) {
+            nextstate_ = std::exchange(pendingTransition_, nullptr);
+            return;
+        }
+    }
+    if (!reaction) return;
+    for (const Transition* transition : reaction->transitions) {
+        if (!holds(*transition, 0)) continue;
+        const bool waits = !isReady(*transition) || waitsForContent(*transition);
+        (waits ? pendingTransition_ : nextstate_) = transition;
+        return;
+    }
+}
+
+bool FSMState::waitsForContent(const Transition& transition) {
+    return transition.pendingDownload && !owner_.canPrefetch(transition.dest);
+}
+
+}  // namespace storyrt

@@ -1,0 +1,88 @@
+#include "storyrt/fsm/machines.hpp"
+
+#include <algorithm>
+
+#include "storyrt/fsm/ensemble.hpp"
+
+namespace storyrt {
+
+Machines::Machines(const MachineContext& context) : context_(context), ensemble_(std::make_shared<Ensemble>(context)) {}
+
+Machines::~Machines() {
+    for (FSM* machine : list_) machine->stop();
+}
+
+void Machines::build(const Definition& rows) {
+    for (const Definition& row : ensemble_->reader.items(rows)) {
+        if (!row.table()) continue;
+        createFSM({row[1].text(""), row[2], row[3].text(""), row[4].flag()});
+    }
+}
+
+void Machines::clear() {
+    for (FSM* machine : std::exchange(list_, {})) machine->stop();
+    ensemble_ = std::make_shared<Ensemble>(context_);
+}
+
+FSM* Machines::findFSM(std::string_view name) const {
+    const auto found = std::find_if(list_.begin(), list_.end(), [name](const FSM* one) { return one->name() == name; });
+    return found == list_.end() ? nullptr : *found;
+}
+
+FSM& Machines::createFSM(MachineDef def) {
+    const Table* content = def.statetable.value().table();
+    StateTable& states = ensemble_->tables.try_emplace(content, def.statetable, ensemble_->reader).first->second;
+    context_.globals.makeRoom();
+
+    auto& machines = ensemble_->machines;
+    machines.push_back(std::make_unique<FSM>(*ensemble_, machines.size(), std::move(def), states));
+    return *list_.emplace_back(machines.back().get());
+}
+
+void Machines::destroyFSM(std::string_view name) {
+    FSM* machine = findFSM(name);
+    if (!machine) return;
+    std::erase(list_, machine);
+    machine->stop();
+}
+
+void Machines::startFSM(std::string_view name, std::optional<std::string_view> startState) {
+    if (FSM* machine = findFSM(name)) machine->run(startState.value_or(machine->def().initialstate));
+}
+
+void Machines::run() {
+    const auto ensemble = ensemble_;
+    for (FSM* machine : std::vector(list_)) machine->run();
+}
+
+void Machines::update() {
+    const auto ensemble = ensemble_;
+    // By number, as the list may grow meanwhile.
+    for (std::size_t number = 0; number < ensemble->machines.size(); ++number) ensemble->machines[number]->tick();
+}
+
+void Machines::signal(std::string_view event) {
+    const Event id = ensemble_->events.find(event);
+    auto listener = ensemble_->listeners.next(id, 0);
+    if (!listener) return;
+
+    const auto ensemble = ensemble_;
+    ensemble->nesting.enter([&] {
+        for (; listener; listener = ensemble->listeners.next(id, *listener + 1)) {
+            ensemble->machines[*listener]->deliver(id);
+        }
+    });
+}
+
+bool Machines::anyPreloading() const {
+    return std::any_of(list_.begin(), list_.end(), [](const FSM* machine) { return machine->isPreloading(); });
+}
+
+bool Machines::allWaitAtBarrier() const {
+    const auto wasRun = [](const FSM* machine) { return machine->wasRun(); };
+    const auto holdsUp = [](const FSM* machine) { return machine->currstate() && !machine->waitsAtBarrier(); };
+    if (list_.empty()) return true;
+    return std::any_of(list_.begin(), list_.end(), wasRun) && std::none_of(list_.begin(), list_.end(), holdsUp);
+}
+
+}  // namespace storyrt

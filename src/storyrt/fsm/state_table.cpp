@@ -1,0 +1,70 @@
+#include "storyrt/fsm/state_table.hpp"
+
+#include "storyrt/foundation/table.hpp"
+#include "storyrt/fsm/state_reader.hpp"
+
+namespace storyrt {
+namespace {
+
+/// A state that loops until `event` interrupts it.
+StateDef waitingState(std::string_view name, std::string_view event, Value actions, const Log& log) {
+    const auto transition = Table::record({{"onevent", event}, {"interrupt", true}});
+    const auto state = Table::record({{"duration", 1},
+                                      {"looping", true},
+                                      {"actions", std::move(actions)},
+                                      {"transitions", Table::list({transition})}});
+    return {std::string(name), Definition(state, std::string(name), log)};
+}
+
+Value preloadActions(std::string_view start) {
+    const auto command = Table::list({"preload", Table::list({start, doneLoadingEvent})});
+    return Table::list({Table::record({{"onevent", "begin"}, {"command", command}})});
+}
+
+}  // namespace
+
+StateTable::StateTable(const Definition& definition, StateReader& reader)
+    : definition_(definition),
+      reader_(reader),
+      preloadSync_(waitingState(preloadSyncName, preloadCompletedEvent, Value(), reader.log())) {
+    reader.read(preloadSync_, locals_);
+    for (const Definition& state : reader.fields(definition)) {
+        if (state.key() == preloadSyncName || !state.table()) continue;
+        reader.read(states_.try_emplace(state.key(), state.key(), state).first->second, locals_);
+    }
+    for (auto& entry : states_) {
+        for (Transition& transition : entry.second.transitions) transition.destination = find(transition.dest);
+    }
+}
+
+StateDef* StateTable::find(std::string_view name) {
+    const auto entry = states_.find(name);
+    return entry == states_.end() ? nullptr : &entry->second;
+}
+
+std::vector<std::string> StateTable::names() const {
+    std::vector<std::string> all;
+    for (const auto& entry : states_) all.push_back(entry.first);
+    return all;
+}
+
+StateDef& StateTable::preload(const StateDef& start) {
+    if (const auto made = preloads_.find(start.name); made != preloads_.end()) return made->second;
+
+    auto unread = waitingState(preloadName, doneLoadingEvent, preloadActions(start.name), reader_.log());
+    StateDef& state = preloads_.emplace(start.name, std::move(unread)).first->second;
+    reader_.read(state, locals_);
+    for (Transition& transition : state.transitions) {
+        transition.dest = preloadSyncName;
+        transition.destination = &preloadSync_;
+    }
+    return state;
+}
+
+Variables StateTable::makeLocals() const {
+    Variables locals = locals_;
+    locals.makeRoom();
+    return locals;
+}
+
+}  // namespace storyrt
