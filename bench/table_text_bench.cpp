@@ -4,8 +4,9 @@
 
 #include "storyrt/foundation/table_text.hpp"
 #include "storyrt/foundation/value_math.hpp"
+#include "support/targets.hpp"
 
-namespace storyrt {
+namespace storyrt::bench {
 namespace {
 
 /// Like a save: as many named objects as entries in a list, with poses and texts that need escapes.
@@ -41,5 +42,16 @@ void tableTextRead(benchmark::State& state) {
 BENCHMARK(tableTextWrite)->RangeMultiplier(10)->Range(100, 100'000)->Complexity(benchmark::oN);
 BENCHMARK(tableTextRead)->RangeMultiplier(10)->Range(100, 100'000)->Complexity(benchmark::oN);
 
+const Targets targets{
+    {.what = "Writing a byte of table text, at 100 times the size",
+     .figure{"tableTextWrite/100000"},
+     .baseline{"tableTextWrite/1000"},
+     .limit = 3},
+    {.what = "Reading a byte of table text, at 100 times the size",
+     .figure{"tableTextRead/100000"},
+     .baseline{"tableTextRead/1000"},
+     .limit = 3},
+};
+
 }  // namespace
-}  // namespace storyrt
+}  // namespace storyrt::bench

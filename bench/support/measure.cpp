@@ -1,0 +1,43 @@
+#include "support/measure.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "support/targets.hpp"
+
+namespace storyrt::bench {
+namespace {
+
+/// Empty when the script fails.
+std::vector<double> luaSamples(std::string_view script) {
+    setenv("BASELINES", STORYRT_SOURCE_DIR "/bench/baselines", 1);
+    FILE* output = popen(fmt::format("cd \"$BASELINES\" && lua5.4 {}.lua", script).c_str(), "r");
+    if (!output) return {};
+    std::vector<double> samples;
+    for (double sample = 0; std::fscanf(output, " sample %lf", &sample) == 1;) samples.push_back(sample);
+    return pclose(output) == 0 ? samples : std::vector<double>{};
+}
+
+}  // namespace
+
+double residentMegabytes() {
+    double reservedPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> reservedPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+void runLuaBaseline(benchmark::State& state, std::string_view script) {
+    std::vector<double> samples;
+    for ([[maybe_unused]] auto round : state) samples = luaSamples(script);
+    if (samples.empty()) return state.SkipWithError("the script did not run under lua5.4");
+    state.counters[nanoseconds] = *std::min_element(samples.begin(), samples.end());
+}
+
+}  // namespace storyrt::bench
