@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "devhost/engine.hpp"
+#include "support/recorded_log.hpp"
+#include "support/temp_folder.hpp"
+
+namespace devhost {
+namespace {
+
+using namespace storyrt;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Services : testing::Test {
+    double nextDt() {
+        engine.runFrames();
+        return engine.time().dt();
+    }
+
+    test::TempFolder folder;
+    test::RecordedLog log;
+    Engine engine{{.log = log, .workingFolder = folder.path(), .fps = 10, .settings = {{"stats", "true"}}}};
+};
+
+TEST_F(Services, TheStoryClockPausesStepsAndScalesWhileTheProcessClockRuns) {
+    Time& time = engine.time();
+    time.setTimeScale(2);
+    time.setTimeScale(std::nan(""));
+    EXPECT_EQ(nextDt(), 0.2);
+    time.pause();
+    EXPECT_EQ(nextDt(), 0);
+    time.step();
+    EXPECT_EQ(nextDt(), 0.2);
+    EXPECT_EQ(nextDt(), 0);
+    time.resume();
+    time.setFixedTimeStep(500);
+    EXPECT_EQ(nextDt(), 1);
+    EXPECT_DOUBLE_EQ(time.storySeconds(), 1.4);
+    EXPECT_DOUBLE_EQ(time.raw(), 900);
+}
+
+TEST_F(Services, ErrorCorrectionWorksOffItsShareAndNeverTurnsTimeBack) {
+    Time& time = engine.time();
+    time.setErrorTime(80);
+    EXPECT_EQ(nextDt(), 0.1);
+    time.setErrorCorrectParams(true, 0.25);
+    EXPECT_DOUBLE_EQ(nextDt(), 0.12);
+    EXPECT_DOUBLE_EQ(nextDt(), 0.115);
+    time.setErrorTime(-1000);
+    EXPECT_EQ(nextDt(), 0);
+    EXPECT_DOUBLE_EQ(time.errorTime(), -900);
+}
+
+TEST_F(Services, RandomNumbersFollowFromTheFrameAlone) {
+    Engine other({.log = log});
+    EXPECT_NE(other.system().random(), other.system().random());
+    engine.runFrames(3);
+    other.runFrames(3);
+    const double drawn = engine.system().random();
+    EXPECT_EQ(drawn, other.system().random());
+    EXPECT_TRUE(drawn >= 0 && drawn < 1);
+}
+
+TEST_F(Services, ResourcesLoadAfterTheirPrefetchOrAreCoerced) {
+    const auto group = engine.system().createResourceGroup("intro");
+    group->addResource("ModelResource", "p:early");
+    group->addResource("ModelResource", "p:late");
+    engine.runFrames(5);
+    EXPECT_THAT(group->status().pending, ElementsAre("p:early", "p:late"));
+    EXPECT_EQ(engine.system().getPendingResourceCount(), 0);
+
+    group->prefetch();
+    engine.resources().demand("p:early");
+    EXPECT_EQ(engine.system().getPendingResourceCount(), 1);
+    engine.runFrames(Resources::loadFrames);
+    engine.resources().demand("p:late");
+    EXPECT_EQ(engine.system().getPendingResourceCount(), 0);
+    EXPECT_THAT(group->status().pending, IsEmpty());
+    EXPECT_THAT(group->status().coerced, ElementsAre("p:early"));
+
+    group->destroy();
+    EXPECT_FALSE(group);
+    EXPECT_THAT(engine.resources().groups(), IsEmpty());
+}
+
+TEST_F(Services, TheStoryManagerKeepsInstallsNetworkAndTheFramesCalls) {
+    StoryManager& manager = engine.storyManager();
+    manager.installStory("other");
+    manager.emulateStoryInstallProgress("other", 40);
+    EXPECT_TRUE(manager.isStoryInstalling("other") && !manager.isStoryInstalled("other"));
+    EXPECT_EQ(manager.getStoryInstallProgress("other"), 40);
+    manager.finishInstall("other");
+    EXPECT_TRUE(!manager.isStoryInstalling("other") && manager.isStoryInstalled("other"));
+    manager.emulateNetworkStatus("Wifi", "Disconnected");
+    EXPECT_TRUE(manager.isNetworkAvailable(false) && !manager.isNetworkAvailable(true));
+
+    engine.runFrames();
+    EXPECT_FALSE(engine.finished());
+    manager.launchStory("other");
+    engine.runFrames();
+    EXPECT_THAT(engine.calls().ofLastFrame(), ElementsAre(ElementsAre("launchStory", "other")));
+    EXPECT_TRUE(engine.finished());
+}
+
+TEST_F(Services, FilesStayInTheWorkingFolder) {
+    FileSystem& files = engine.fileSystem();
+    EXPECT_TRUE(files.mkdir("saves/"));
+    EXPECT_FALSE(files.mkdir("../saves"));
+    for (const char* name : {"saves/b.dat", "saves/a.dat", "saves/a.tga", "saves/c.dat/d.dat"}) folder.write(name, "");
+    EXPECT_THAT(files.getFilesInDirectory("saves/", "dat"), ElementsAre("saves/a.dat", "saves/b.dat"));
+    EXPECT_THAT(files.getFilesInDirectory("missing", "dat"), IsEmpty());
+
+    engine.profiler()->writeReport("../report.txt");
+    EXPECT_TRUE(engine.outputs().failed());
+}
+
+TEST_F(Services, StatLoggersWriteRowsAtTheirIntervals) {
+    Stats& stats = *engine.stats();
+    stats.create("kept", "?", false);
+    stats.create("brief", "-", true);
+    stats.createLogger({"each.csv", {"frames::tsecs", "kept", "brief"}, 0});
+    stats.createLogger({"some.csv", {"frames::rawfps"}, 150});
+    engine.runFrames();
+    stats.set("kept", "a,\"b\"");
+    stats.set("brief", "now");
+    engine.runFrames(2);
+    EXPECT_EQ(folder.read("each.csv"),
+              "frames::tsecs,kept,brief\n0.100,?,-\n0.200,\"a,\"\"b\"\"\",now\n0.300,\"a,\"\"b\"\"\",-\n");
+    EXPECT_EQ(folder.read("some.csv"), "frames::rawfps\n10.000\n10.000\n");
+}
+
+TEST_F(Services, SettingsAreReadFromText) {
+    EXPECT_TRUE(engine.platform().loadFile);
+    Engine set({.log = log,
+                .packageFolder = "some/tour/.",
+                .settings = {{"android", "true"}, {"mac", "false"}, {"autosaveInterval", "2.5"}, {"loadFile", "007"}}});
+    const host::Platform& platform = set.platform();
+    EXPECT_EQ(platform.package, "tour");
+    EXPECT_TRUE(platform.android && !platform.mac);
+    EXPECT_EQ(platform.autosaveInterval, 2.5);
+    EXPECT_EQ(platform.loadFile, "007");
+    EXPECT_EQ(set.stats(), nullptr);
+    EXPECT_FALSE(Engine({.log = log, .settings = {{"loadFile", "false"}}}).platform().loadFile);
+}
+
+TEST_F(Services, WhatIsSwitchedOffBehavesAsTheInterfacesDefault) {
+    engine.features() = Features::none();
+    EXPECT_FALSE(engine.avatar() || engine.jobManager() || engine.profiler() || engine.rpc() || engine.stats());
+    EXPECT_FALSE(engine.storyManager().getFSM("Main"));
+    engine.storyManager().sendEvent("event", "");
+    EXPECT_THAT(engine.calls().all(), IsEmpty());
+    engine.input().controller().buttons.set(host::C_BUTTON_A, true);
+    EXPECT_EQ(engine.input().getGamepadButtonMask(host::C_ANY), 0);
+    EXPECT_EQ(engine.input().getGamepadCount(), 0);
+    EXPECT_FALSE(engine.input().isGamepadButtonUp(host::C_0, host::C_BUTTON_B, host::Press::Held));
+    EXPECT_FALSE(engine.displayDevice().getPhysicalToWorldScalar());
+}
+
+}  // namespace
+}  // namespace devhost
