@@ -61,6 +61,13 @@ std::vector<Definition> Definition::fields() const {
     return entries;
 }
 
+std::vector<Definition> Definition::entries() const {
+    auto all = items();
+    if (!value_.table()) return all;
+    for (auto& field : fields()) all.push_back(std::move(field));
+    return all;
+}
+
 Definition Definition::orElse(Definition other) const {
     if (*this) return *this;
     return other;

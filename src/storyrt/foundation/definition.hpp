@@ -31,6 +31,8 @@ public:
     std::vector<Definition> items() const;
     /// The entries under a name, in name order; `key` gives each one's name.
     std::vector<Definition> fields() const;
+    /// Both of them, for collections that content may write either way.
+    std::vector<Definition> entries() const;
 
     /// Neither nil nor false.
     explicit operator bool() const { return value_.present(); }

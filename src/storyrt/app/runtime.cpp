@@ -1,0 +1,43 @@
+#include "storyrt/app/runtime.hpp"
+
+#include "storyrt/app/registration.hpp"
+#include "storyrt/app/story_application.hpp"
+#include "storyrt/foundation/table.hpp"
+#include "storyrt/host/module_loader.hpp"
+#include "storyrt/story/display_setup.hpp"
+
+namespace storyrt {
+
+Runtime::Runtime(host::Host& host)
+    : environment_(std::make_unique<Environment>(host)),
+      story_(std::make_unique<Story>(*environment_)),
+      application_(std::make_unique<StoryApplication>(*story_)) {
+    registerRuntime(*environment_, *story_);
+}
+
+Runtime::~Runtime() {
+    if (story_->scene()) application_->onTerminate();
+}
+
+Result<> Runtime::load() {
+    auto& host = environment_->host;
+    auto& definitions = environment_->def;
+    const auto globals = host.moduleLoader().load(host.platform().package + "/scripts/data/package",
+                                                  {.def = definitions.root().value(), .debug = Table::make()});
+    if (!globals) return globals.failure();
+
+    definitions.replace(*globals);
+    environment_->debug.read({globals->debug, "debug", environment_->log});
+    if (!definitions.story().table()) return Failure{"the package does not define def.story"};
+    return checkRenderGraphs(definitions);
+}
+
+host::Application& Runtime::application() {
+    return *application_;
+}
+
+bool Runtime::failed() const {
+    return story_->hasFailed();
+}
+
+}  // namespace storyrt

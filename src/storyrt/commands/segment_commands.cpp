@@ -1,0 +1,109 @@
+#include <fmt/core.h>
+
+#include "storyrt/commands/families.hpp"
+#include "storyrt/commands/segment_steps.hpp"
+#include "storyrt/host/story_manager.hpp"
+#include "storyrt/host/system.hpp"
+#include "storyrt/stage/scene_player.hpp"
+
+namespace storyrt {
+namespace {
+
+using namespace parameters;
+
+/// Prefetches the states that this one leads to, and downloads those after them.
+void prefetchAhead(Stage& stage, FSMState& state) {
+    auto& machine = state.owner();
+    const auto siblings = std::make_shared<FSM::GroupList>();
+    for (const auto& transition : state.def().transitions) {
+        if (!transition.destination) continue;
+        if (machine.notes.prefetchGroups.try_emplace(transition.dest, siblings).second) {
+            siblings->push_back(prefetchDestination(stage, state, *transition.destination));
+        }
+        downloadDestinations(machine, *transition.destination);
+    }
+}
+
+/// Destroys what was prefetched for entering the state, and for its siblings. Their entries stay.
+void releasePrefetched(Stage& stage, FSMState& state) {
+    auto& machine = state.owner();
+    auto& prefetched = machine.notes.prefetchGroups;
+    const auto entry = prefetched.find(state.name());
+    if (entry == prefetched.end()) return;
+
+    bool released = false;
+    for (const auto& group : *entry->second) {
+        if (!group) continue;
+        stage.log().message(fmt::format("[{}] Destroy resource group: {}", machine.name(), group->getName()));
+        stage.resourceGroups().destroyResourceGroup(*group);
+        released = true;
+    }
+    if (released) prefetched.erase(entry);
+}
+
+void startSegment(Stage& stage, const Call& call) {
+    auto& state = call.state();
+    if (!claimSegment(stage, state)) return;
+    stage.log().message(fmt::format("{0:*>24}{1}:{2}{0:*>24}", "", call.machine().name(), state.name()));
+    announceSegment(stage, call);
+    if (prefetchesAutomatically(call.machine())) prefetchAhead(stage, state);
+
+    const auto player = std::make_shared<ScenePlayer>(stage, state);
+    state.sceneplayer = player;
+    player->play();
+    player->sync(state.progress());
+    player->setMaxLoopCount(state.def().loopcount.value_or(0));
+    state.onexit = [&stage](FSMState& left) {
+        if (const auto leftPlayer = std::exchange(left.sceneplayer, nullptr)) leftPlayer->destroy();
+        releasePrefetched(stage, left);
+    };
+    if (const double longest = player->maxDuration(); longest > 0) state.def().setDuration(longest);
+}
+
+void stopSegment(Stage& stage, const Call& call) {
+    for (const auto& name : call.state().def().destroy) stage.destroy(name);
+}
+
+void preload(Stage& stage, const Call& call) {
+    const std::string name(call.text(0));
+    const Handle<FSM> machine = &call.machine();
+    if (machine->notes.prefetchGroups.contains(name) || !call.state().notes.preloaded.insert(name).second) return;
+    const StateDef* state = machine->findState(name);
+    if (!state) return;
+
+    const auto native = machine->nativeFSM();
+    if (native) native->downloadState(name);
+    const auto group = createStateGroup(stage, *state, name + "*");
+    machine->notes.prefetchGroups.emplace(name, std::make_shared<FSM::GroupList>(1, group));
+
+    const std::optional<std::string> event(call.findText(1));
+    stage.scheduler().schedule(0, [&stage, machine, native, name, group, event] {
+        prefetchWhenReady(stage, native, name, group);
+        if (!event) return;
+        while (stage.host().system().getPendingResourceCount() > 0) stage.tasks().yield();
+        if (machine) machine->signal(*event);
+    });
+    stage.scheduler().schedule(0, [machine, state] {
+        if (machine && machine->notes.preloadAsyncMode == "auto") downloadDestinations(*machine, *state);
+    });
+}
+
+}  // namespace
+
+void addSegmentCommands(Commands& commands, Story& story) {
+    commands.add("new_startSegment", {.label = "Start Segment"}, {},
+                 [&story](const Call& call) { startSegment(story, call); });
+    commands.alias("startSegment", "new_startSegment");
+    commands.add("stopSegment", {.label = "Stop Segment", .category = Category::Story}, {},
+                 [&story](const Call& call) { stopSegment(story, call); });
+    commands.add("preload", {.label = "Preload", .category = Category::Story},
+                 {state("State", "State to preload.").required(),
+                  event("Event", "Send this event when the load is completed.").byDefault(0),
+                  number("Delay", 0, "Delay preload by number of seconds.")},
+                 [&story](const Call& call) { preload(story, call); });
+    commands.add("setPreloadAsyncMode", {.label = "Set Preload Async Mode", .category = Category::Story},
+                 {choice("Mode", "auto|manual", "auto", "Enable or disable automated asynchronous loading.")},
+                 [](const Call& call) { call.machine().notes.preloadAsyncMode = call.findText(0); });
+}
+
+}  // namespace storyrt

@@ -1,0 +1,86 @@
+#include "storyrt/stage/definition_tree.hpp"
+
+#include "storyrt/foundation/table.hpp"
+#include "storyrt/foundation/value_math.hpp"
+#include "storyrt/host/constants.hpp"
+
+namespace storyrt {
+namespace {
+
+Value surface(host::RenderTargetAttachment attachment, host::PixelFormat format) {
+    return Table::record({{"attachment", attachment}, {"type", host::RTF_TEXTURE2D}, {"format", format}});
+}
+
+TablePtr shadowView(std::string_view camera, const Value& target) {
+    const auto depthOnly = Table::record(
+        {{"pfx", "common:shaders/override/depth.pfb"}, {"materialName", "depth"}, {"overrideflag", 1 << 15}});
+    return Table::record({{"type", "RenderView"},
+                          {"active", false},
+                          {"camera", camera},
+                          {"clearcolor", toValue(Color::white)},
+                          {"rendertarget", target},
+                          {"materialOverrides", Table::list({depthOnly})}});
+}
+
+Value defaultTree() {
+    const auto tree = Table::make();
+    for (const auto* name :
+         {"actors", "effect", "triggers", "cameras", "lights", "audio", "rgraph", "audiooccluders"}) {
+        tree->ensure(name);
+    }
+
+    const auto surfaces = Table::list(
+        {surface(host::RTA_COLOR0, host::PF_RGBA8), surface(host::RTA_DEPTH_STENCIL, host::PF_DEPTH24_STENCIL8)});
+    const auto shadowTarget = Table::record({{"surfaces", surfaces}});
+    tree->ensure("rendertargets").set("depth_shadowLight", shadowTarget);
+
+    const auto secondShadow = shadowView("_shadowLight02", shadowTarget);
+    secondShadow->set("alphaRange", Table::list({1, 1}));
+    tree->ensure("renderviews").set("ShadowLight01", shadowView("_shadowLight01", shadowTarget));
+    tree->ensure("renderviews").set("ShadowLight02", secondShadow);
+    return tree;
+}
+
+}  // namespace
+
+DefinitionTree::DefinitionTree(const Log& log) : log_(log), root_(defaultTree()), selectorGuard_(log, "Selectors") {}
+
+DefinitionTree::~DefinitionTree() {
+    dismantle(root_);
+    dismantle(debug_);
+}
+
+Table& DefinitionTree::category(std::string_view name) {
+    return root_.table()->ensure(name);
+}
+
+void DefinitionTree::replace(const host::ModuleGlobals& globals) {
+    root_ = globals.def.table() ? globals.def : Table::make();
+    debug_ = globals.debug;
+}
+
+Definition DefinitionTree::findDef(std::string_view name) {
+    for (const auto& [key, entry] : root_.table()->keyed()) {
+        if (key.text() && entry[name].table()) return resolveSelector(root()[*key.text()][name]);
+    }
+    return absent();
+}
+
+Definition DefinitionTree::resolveSelector(const Definition& definition) {
+    if (definition.value()["type"] != "Selector") return definition;
+
+    const auto choose = switches_.find(definition["switch"].text(""));
+    if (choose == switches_.end()) {
+        log_.message("Failed to resolve selector, switch function not found!");
+        return definition;
+    }
+    const auto level = selectorGuard_.enter();
+    const auto chosen = definition["case"][static_cast<std::size_t>(choose->second())].text();
+    return level && chosen ? findDef(*chosen) : absent();
+}
+
+void DefinitionTree::addSwitch(std::string name, Switch choose) {
+    switches_.insert_or_assign(std::move(name), std::move(choose));
+}
+
+}  // namespace storyrt

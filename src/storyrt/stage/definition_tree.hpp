@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "storyrt/foundation/definition.hpp"
+#include "storyrt/foundation/nesting_guard.hpp"
+#include "storyrt/host/module_loader.hpp"
+
+namespace storyrt {
+
+/// The definition tree `def`: categories of named definitions, the story definition, and each machine's states.
+class DefinitionTree {
+public:
+    /// Chooses among the cases of a selector: a position from 1.
+    using Switch = std::function<int()>;
+
+    /// A tree with the stage's own defaults.
+    explicit DefinitionTree(const Log& log);
+    DefinitionTree(const DefinitionTree&) = delete;
+    DefinitionTree& operator=(const DefinitionTree&) = delete;
+    ~DefinitionTree();
+
+    Definition root() const { return {root_, "def", log_}; }
+    Definition operator[](std::string_view entry) const { return root()[entry]; }
+    Definition story() const { return root()["story"]; }
+    Definition settings() const { return story()["settings"]; }
+
+    /// A category for writing to, made when it is absent.
+    Table& category(std::string_view name);
+    /// Takes over the tree that definition modules made of this one.
+    void replace(const host::ModuleGlobals& globals);
+
+    /// The definition of that name in the first category that has one, with selectors resolved; absent when none has.
+    Definition findDef(std::string_view name);
+    /// What a selector stands for. Any other definition stands for itself.
+    Definition resolveSelector(const Definition& definition);
+    void addSwitch(std::string name, Switch choose);
+
+private:
+    Definition absent() const { return {{}, "def", log_}; }
+
+    const Log& log_;
+    Value root_;
+    Value debug_;  ///< Kept only to be dismantled with the tree, whose tables it may share.
+    std::map<std::string, Switch, std::less<>> switches_;
+    NestingGuard selectorGuard_;
+};
+
+}  // namespace storyrt

@@ -1,0 +1,45 @@
+#include "storyrt/stage/resource_groups.hpp"
+
+#include "storyrt/host/system.hpp"
+#include "storyrt/stage/object_assets.hpp"
+#include "storyrt/stage/stage.hpp"
+
+namespace storyrt {
+
+Handle<host::ResourceGroup> ResourceGroups::createResourceGroup(std::string_view id) {
+    std::erase_if(groups_, [](const auto& group) { return !group; });
+    return groups_.emplace_back(stage_.host().system().createResourceGroup(id));
+}
+
+void ResourceGroups::destroyResourceGroup(host::ResourceGroup& group) {
+    std::erase(groups_, Handle(&group));
+    group.destroy();
+}
+
+void ResourceGroups::destroyAllResourceGroups() {
+    for (const auto& group : std::exchange(groups_, {})) {
+        if (group) group->destroy();
+    }
+}
+
+void ResourceGroups::addScene(host::ResourceGroup& group, std::string_view name,
+                              std::span<const std::string> objectNames) const {
+    const auto& definitions = stage_.definitions();
+    for (const auto& objectName : objectNames) {
+        for (const auto& asset : audioAssets(definitions, objectName)) asset.type->addTo(group, asset.uri);
+        const auto actor = definitions["actors"][objectName].orElse(definitions["cameras"][objectName]);
+        for (const auto& asset : actorAssets(actor, name)) asset.type->addTo(group, asset.uri);
+    }
+}
+
+void ResourceGroups::addState(host::ResourceGroup& group, const StateDef& state) const {
+    addScene(group, state.name, state.active);
+}
+
+void ResourceGroups::addMonitor(const Handle<host::ResourceGroup>& group, std::string name) {
+    if (!stage_.debug().showsInfo()) return;
+    if (!monitor_) monitor_.emplace(stage_.scheduler(), stage_.host().time(), stage_.log());
+    monitor_->add(std::move(name), group);
+}
+
+}  // namespace storyrt

@@ -1,0 +1,11 @@
+#include "storyrt/stage/resource_types.hpp"
+
+#include <fmt/core.h>
+
+namespace storyrt {
+
+std::string ResourceType::uri(std::string_view filename) const {
+    return fmt::format(".:{}/{}.{}", basedir, filename, extension);
+}
+
+}  // namespace storyrt

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "storyrt/host/resource_group.hpp"
+
+namespace storyrt {
+
+/// A kind of asset that the engine loads by URI.
+struct ResourceType {
+    std::string_view rtti;     ///< The engine's name for it.
+    std::string_view basedir;  ///< Its folder inside a package.
+    std::string_view extension;
+
+    /// The URI of such an asset of the current package.
+    std::string uri(std::string_view filename) const;
+
+    void addTo(host::ResourceGroup& group, std::string_view assetUri) const { group.addResource(rtti, assetUri); }
+};
+
+namespace resource {
+
+inline constexpr ResourceType Model{"ModelResource", "/model", "vkd"};
+inline constexpr ResourceType Animation{"AnimResource", "/anims", "vkn"};
+inline constexpr ResourceType Font{"FontResource", "/fonts", "fnt"};
+inline constexpr ResourceType Audio{"AudioResource", "/sound", "wav"};
+inline constexpr ResourceType ParticleSystem{"ParticleSystemResource", "/particles", "vkp"};
+inline constexpr ResourceType Flipbook{"FlipbookResource", "/flipbooks", "vfb"};
+inline constexpr ResourceType VideoCube{"VideoCubeResource", "/videos", "vvc"};
+inline constexpr ResourceType Shader{"ShaderResource", "/shaders", "pfb"};
+inline constexpr ResourceType Texture{"TextureResource", "/textures", "dds"};
+
+}  // namespace resource
+
+}  // namespace storyrt

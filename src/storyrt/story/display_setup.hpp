@@ -1,0 +1,20 @@
+#pragma once
+
+#include "storyrt/foundation/result.hpp"
+#include "storyrt/stage/stage.hpp"
+
+namespace storyrt {
+
+/// Fails unless the definition tree holds the render graph that every story starts with.
+Result<> checkRenderGraphs(const DefinitionTree& definitions);
+
+/// Scales every render view's definition for the stage's size, by the `posteffects` settings. Do it only once.
+void applyResolutionScale(Stage& stage);
+
+/// Builds every render graph on the stage's scene and activates the default one. Throws when there is none.
+void initRenderGraphs(Stage& stage);
+
+/// Hands the `display` settings to the display device.
+void initDisplayMode(Stage& stage);
+
+}  // namespace storyrt

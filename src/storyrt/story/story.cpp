@@ -1,0 +1,118 @@
+#include "storyrt/story/story.hpp"
+
+#include "storyrt/host/analytics.hpp"
+#include "storyrt/host/profiler.hpp"
+#include "storyrt/host/render_manager.hpp"
+#include "storyrt/host/renderer.hpp"
+#include "storyrt/host/story_manager.hpp"
+#include "storyrt/host/system.hpp"
+#include "storyrt/story/display_setup.hpp"
+
+namespace storyrt {
+
+Story::Story(Environment& environment) : Stage(environment) {}
+
+Story::~Story() = default;
+
+void Story::initialize() {
+    log().message("Story_initialize");
+    if (host().platform().candidate) debug().switchOff();
+    host().system().setNiceness(-9, 4);
+
+    initScene();
+    initScheduler();
+    initCameras();
+    initAtmospherics();
+    if (auto* profiler = host().profiler()) profiler->start();
+    initStateMachines();
+    host().analytics().start(host().platform().package);
+    videos().create(host(), definitions(), *scene(), maincamera() ? maincamera()->camera() : nullptr);
+    applyThreadSettings();
+    hudManager_.emplace(*this).createHUD(progressHud, progressHud);
+
+    // The render graphs of the previous run went with its scene.
+    if (firstReshape_) initDisplay();
+}
+
+void Story::initAtmospherics() {
+    if (!findOrCreate("DefaultAtmospherics")) log().error("Failed to create DefaultAtmospherics");
+}
+
+void Story::initStateMachines() {
+    machines().build(definitions().story()["statemachines"]);
+    scheduler().schedule(0, [this] {
+        while (true) {
+            machines().update();
+            tasks().yield();
+        }
+    });
+}
+
+void Story::applyThreadSettings() {
+    const auto threads = definitions().settings()["multithreading"];
+    auto* jobManager = host().jobManager();
+    if (!threads || !jobManager) return;
+    jobManager->setMultithreaded(threads["enabled"].flag());
+    jobManager->setActiveThreadCount(threads["threadCount"].integer(2));
+}
+
+void Story::initDisplay() {
+    initRenderGraphs(*this);
+    if (const auto name = activeRenderGraph()) setActiveRenderGraph(*name);
+    initDisplayMode(*this);
+    host().renderManager().resize(width(), height());
+}
+
+void Story::reshape(int width, int height) {
+    setSize(width, height);
+    if (firstReshape_ || !scene()) {
+        host().renderManager().resize(width, height);
+        return;
+    }
+    firstReshape_ = true;
+    applyResolutionScale(*this);
+    initDisplay();
+}
+
+void Story::start() {
+    initCleanupScheduler();
+    host().renderer().setRenderDebug(true);
+    if (host().platform().loadFile) machines().run();
+    scheduler().schedule(0, [this] { waitForPreloadSyncTask(); });
+    started_ = true;
+}
+
+void Story::waitForPreloadSyncTask() {
+    while (!machines().allWaitAtBarrier()) tasks().yield();
+    host().renderManager().setCaptureEnabled(true);
+    host().storyManager().sendEvent("STORY_STATE_READY_FOR_DISPLAY", "");
+    broadcast("preload_completed");
+}
+
+void Story::stop() {
+    scheduler().reset();
+}
+
+void Story::terminate() {
+    log().message("Story_terminate");
+    started_ = false;
+    hudManager_.reset();
+    videos().destroy();
+    host().analytics().stop();
+    if (auto* profiler = host().profiler()) profiler->stop();
+    destroyCameras();
+    destroyScheduler();
+    abortBuffering();
+    destroyScene();
+    host().system().reset();
+}
+
+void Story::restart() {
+    terminate();
+    initialize();
+    start();
+}
+
+void Story::onClockChanged() {}
+
+}  // namespace storyrt

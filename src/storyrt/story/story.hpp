@@ -1,0 +1,57 @@
+#pragma once
+
+#include "storyrt/story/hud_manager.hpp"
+
+namespace storyrt {
+
+/// The one story of a runtime: its stage, with the lifecycle and the frame on top.
+///
+/// It is initialised, started and terminated, any number of times in that order. Its variables, its active render
+/// graph and its size last from one run to the next.
+class Story final : public Stage {
+public:
+    explicit Story(Environment& environment);
+    ~Story() override;
+
+    /// Builds the scene, the cameras, the state machines and the managers from the story definition.
+    void initialize();
+    /// Runs the machines towards the preload barrier.
+    void start();
+    /// Drops every task of the main scheduler.
+    void stop();
+    void terminate();
+    void restart();
+    bool started() const { return started_; }
+
+    /// One frame. Like `render`, it does nothing without a scene.
+    void update();
+    void render();
+    /// The surface's size in pixels. The first call builds the render graphs.
+    void reshape(int width, int height);
+
+    void enableFps(bool enable) { showFPS_ = enable; }
+
+    /// While there is a scene.
+    HUDManager& hudManager() { return hudManager_.value(); }
+
+private:
+    void onClockChanged() override;
+
+    void initAtmospherics();
+    void initStateMachines();
+    void applyThreadSettings();
+    void initDisplay();
+    void waitForPreloadSyncTask();
+
+    void checkGamepad();
+    void showBuffering();
+    void checkDebugKeys();
+
+    std::optional<HUDManager> hudManager_;
+    bool started_ = false;
+    bool firstReshape_ = false;  ///< Set once the first reshape has scaled the render views.
+    bool showFPS_ = false;
+    std::uint32_t oldButtonMask_ = 0;
+};
+
+}  // namespace storyrt
