@@ -9,5 +9,7 @@ namespace storyrt {
 
 void addSegmentCommands(Commands& commands, Story& story);
 void addOldSegmentCommand(Commands& commands, Story& story);
+void addVariableCommands(Commands& commands, Story& story);
+void addVariableConditions(Conditions& conditions);
 
 }  // namespace storyrt

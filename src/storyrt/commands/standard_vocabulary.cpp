@@ -8,6 +8,8 @@ void addStandardVocabulary(Vocabulary& vocabulary, Story& story) {
     auto& commands = vocabulary.commands;
     addSegmentCommands(commands, story);
     addOldSegmentCommand(commands, story);
+    addVariableCommands(commands, story);
+    addVariableConditions(vocabulary.conditions);
 }
 
 }  // namespace storyrt
