@@ -1,0 +1,37 @@
+#include "storyrt/camera/behaviors/input_behaviors.hpp"
+
+#include "storyrt/camera/shared/drag.hpp"
+#include "storyrt/camera/shared/sane.hpp"
+#include "storyrt/host/display_device.hpp"
+
+namespace storyrt {
+namespace {
+
+/// Radians for each pixel.
+constexpr double mouseSensitivity = 0.002;
+constexpr double touchSensitivity = 0.001;
+
+}  // namespace
+
+Quaternion BehaviorCameraSensor::computeOutput() {
+    return sensorToView(sensor_.read().orientation);
+}
+
+Quaternion BehaviorCameraMouse::computeOutput() {
+    auto& engine = context().host;
+    if (isActive() && isMouseDragging(engine.input())) {
+        Vector2 offset = engine.input().getMouseDelta() * -mouseSensitivity;
+        if (engine.displayDevice().getSensorFusionOrientation()) offset.y = 0;
+        assignIfSane(accumulatedQuat_, turnLook(accumulatedQuat_, offset));
+    }
+    return accumulatedQuat_;
+}
+
+Quaternion BehaviorCameraTouch::computeOutput() {
+    if (const auto& input = context().host.input(); input.getTouchCount() > 0) {
+        assignIfSane(touchOffset_, touchOffset_ + rotate2D(input.getTouch(0).delta, sensorRoll_) * -touchSensitivity);
+    }
+    return Quaternion::fromAxisAngle(Vector3::up, -touchOffset_.x);
+}
+
+}  // namespace storyrt
