@@ -27,6 +27,7 @@ class StoryManager;
 class System;
 class TextureAnimationManager;
 class Time;
+class Trigger;
 
 /// The engine, as the runtime knows it: one service for each header of this folder. It outlives the runtime.
 ///
@@ -64,6 +65,7 @@ public:
     virtual Rpc* rpc() { return nullptr; }
     /// Null while the statistics service is off.
     virtual Stats* stats() { return nullptr; }
+    virtual Trigger* trigger() { return nullptr; }
 };
 
 }  // namespace storyrt::host
