@@ -4,7 +4,7 @@ SOURCES = $(shell find src tests bench fuzz examples -name '*.[ch]pp' 2>/dev/nul
 .PHONY: build test sanitize bench format check-format packages clean
 
 build: build/release/build.ninja
-	cmake --build --preset release
+	cmake --build --preset release --target storyplayer
 
 test: build/release/build.ninja
 	cmake --build --preset release

@@ -1,0 +1,33 @@
+#include "player/session.hpp"
+
+#include <filesystem>
+
+namespace player {
+
+using storyrt::Failure;
+using storyrt::Result;
+
+Result<> Session::load() {
+    const devhost::EngineOptions& options = engine_.options();
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.packageFolder, error)) {
+        return Failure{options.packageFolder + ": no such package folder"};
+    }
+    if (Result<> loaded = runtime_.load(); !loaded) return loaded;
+    std::filesystem::create_directories(options.workingFolder, error);
+    if (error) return Failure{"Cannot make the working folder " + options.workingFolder + ": " + error.message()};
+    return {};
+}
+
+Result<> Session::start() {
+    if (!engine_.initialize(runtime_.application())) return Failure{"The story cannot start"};
+    return {};
+}
+
+ExitStatus Session::finish(const Result<>& outcome) {
+    if (!outcome) engine_.log().write(storyrt::Severity::Error, outcome.failure().message);
+    engine_.terminate();
+    return outcome && !runtime_.failed() && !engine_.outputs().failed() ? ExitStatus::Success : ExitStatus::Failure;
+}
+
+}  // namespace player

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <fstream>
+#include <string>
+
+#include "devhost/engine.hpp"
+
+namespace storyrt {
+class Story;
+}
+
+namespace player {
+
+/// A file with one JSON line for each frame. A line is flushed at once, for those who read along.
+class Trace {
+public:
+    explicit Trace(std::string path) : path_(std::move(path)) {}
+
+    storyrt::Result<> open();
+    /// Describes the frame that has just ended.
+    storyrt::Result<> writeFrame(devhost::Engine& engine, storyrt::Story& story);
+
+private:
+    storyrt::Result<> outcome() const;
+
+    std::string path_;
+    std::ofstream file_;
+};
+
+}  // namespace player
