@@ -3,15 +3,32 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include <boost/context/detail/fcontext.hpp>
+
+#include "storyrt/tasks/sanitizer.hpp"
 #include "storyrt/tasks/task_context.hpp"
 
 namespace storyrt {
 
+// Boost's `fiber` class switches stacks by itself when it is made, ends or is destroyed, where the sanitizer cannot be
+// told. The functions below it leave every switch to us.
+namespace fcontext = boost::context::detail;
+
 /// A function that runs on a stack of its own, so that it can stop at any depth of calls and go on later.
+/// Only this folder's sources include it.
 class Fiber {
 public:
     enum class Status { Fresh, Suspended, Running, Ended };
+
+    /// The exceptions being handled and being thrown, as the C++ ABI records them for a thread. Each stack has its own.
+    struct Exceptions {
+        void* caught = nullptr;
+        unsigned uncaught = 0;
+
+        static Exceptions& ofThisThread();
+    };
 
     /// Takes no stack before the first `resume`.
     Fiber(TaskContext& context, std::function<void()> function) : context_(context), function_(std::move(function)) {}
@@ -21,7 +38,7 @@ public:
     ~Fiber();
 
     /// Runs a fresh or suspended function until it suspends or ends.
-    void resume();
+    void resume(Exceptions& thread);
     /// Called by the function, to return from `resume`.
     void suspend(double seconds);
 
@@ -32,16 +49,12 @@ public:
     const std::optional<std::string>& error() const { return error_; }
 
 private:
-    /// The exceptions being handled and being thrown, as the C++ ABI records them for a thread. Each stack has its own.
-    struct Exceptions {
-        void* caught = nullptr;
-        unsigned uncaught = 0;
-    };
-    struct Entry;
+    /// No `std::exception`, so that the function's own handlers let it pass.
+    struct Unwind {};
 
+    static void enter(fcontext::transfer_t from);
     bool start();
     void run() noexcept;
-    void swapExceptions();
 
     TaskContext& context_;
     void* other_ = nullptr;  ///< Where the side that is not running goes on: the function, or its resumer.
@@ -56,5 +69,35 @@ private:
     std::function<void()> function_;
     std::optional<std::string> error_;
 };
+
+// Both switches are inline because the processor mispredicts every return that follows one.
+
+[[gnu::always_inline]] inline void Fiber::resume(Exceptions& thread) {
+    if (status_ == Status::Fresh && !start()) return;
+    Fiber* outer = std::exchange(context_.running_, this);
+    status_ = Status::Running;
+    const Exceptions resumers = std::exchange(thread, exceptions_);
+
+    void* fakeStack = nullptr;
+    sanitizer::startSwitch(&fakeStack, stack_.bottom, stack_.size());
+    other_ = fcontext::jump_fcontext(other_, this).fctx;
+    sanitizer::finishSwitch(fakeStack, nullptr, nullptr);
+
+    exceptions_ = std::exchange(thread, resumers);
+    context_.running_ = outer;
+}
+
+[[gnu::always_inline]] inline void Fiber::suspend(double seconds) {
+    if (unwinding_) throw Unwind{};
+    yielded_ = seconds;
+    status_ = Status::Suspended;
+
+    void* fakeStack = nullptr;
+    sanitizer::startSwitch(&fakeStack, resumerBottom_, resumerSize_);
+    other_ = fcontext::jump_fcontext(other_, nullptr).fctx;
+    sanitizer::finishSwitch(fakeStack, &resumerBottom_, &resumerSize_);
+
+    if (unwinding_) throw Unwind{};
+}
 
 }  // namespace storyrt

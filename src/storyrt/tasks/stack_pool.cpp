@@ -9,7 +9,8 @@ namespace {
 
 /// Room for the deepest nesting that content is allowed. Instrumented calls take several times as much.
 constexpr std::size_t stackBytes = std::size_t{sanitizer::enabled ? 4 : 1} << 20;
-constexpr std::size_t guardBytes = std::size_t{64} << 10;
+/// With it a mapping is an odd number of 4 KB pages, which spreads the stacks over the processor's page cache.
+constexpr std::size_t guardBytes = std::size_t{68} << 10;
 constexpr std::size_t maxIdle = 64;
 
 /// Stacks that all began at the same place in a page would compete for the same few lines of the processor's cache.

@@ -57,10 +57,11 @@ void TaskList::clear() {
 void TaskList::walk(double now) {
     if (!sorted_ && walks_ == 0) sort();
     ++walks_;
+    Fiber::Exceptions& exceptions = Fiber::Exceptions::ofThisThread();
     for (std::size_t position = 0, end = slots_.size(); position < end; ++position) {
         Task* task = slots_[position].get();
         if (!task || !(task->time < now) || task->suspended || task->fiber.status() == Fiber::Status::Running) continue;
-        task->fiber.resume();
+        task->fiber.resume(exceptions);
         task->time += task->fiber.yielded();
         if (task->fiber.status() == Fiber::Status::Ended || !slots_[position]) settle(*task, position);
     }
