@@ -6,11 +6,15 @@
 
 namespace storyrt::host {
 
+class Scene;
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
 
     virtual Handle<RenderView> createView(std::string_view name) = 0;
+    /// Renders a scene into a view, outside any render graph.
+    virtual void draw(Scene& /*scene*/, RenderView& /*view*/, Camera& /*camera*/) {}
     /// Shows a view on the screen.
     virtual void display(RenderView& view) = 0;
     virtual void setClearColor(const Color& color) = 0;

@@ -48,6 +48,7 @@ public:
     /// The surface's size in pixels, as of the last reshape.
     int width() const { return width_; }
     int height() const { return height_; }
+    void setSize(int width, int height);
 
     /// The registered object of that name; never creates one.
     Handle<StoryObject> find(std::string_view name) const;
@@ -108,7 +109,6 @@ protected:
     void destroyCameras();
     /// Ends all buffering and releases the clock.
     void abortBuffering();
-    void setSize(int width, int height);
 
 private:
     Environment& environment_;
