@@ -1,13 +1,36 @@
 #include "storyrt/app/registration.hpp"
 
 #include "storyrt/app/stat_loggers.hpp"
+#include "storyrt/camera/controllers/detector.hpp"
+#include "storyrt/camera/controllers/editor_camera_controller.hpp"
+#include "storyrt/camera/controllers/fly_camera_controller.hpp"
+#include "storyrt/camera/controllers/turn_controllers.hpp"
 #include "storyrt/commands/standard_vocabulary.hpp"
+#include "storyrt/interaction/look_at_trigger.hpp"
+#include "storyrt/interaction/trigger_component.hpp"
 
 namespace storyrt {
+namespace {
+
+void registerComponents(Story& story) {
+    auto& types = story.componentTypes();
+    types.add<FlyCameraController>("FlyCameraController");
+    types.add<DragController>("DragController");
+    types.add<SensorController>("SensorController");
+    types.add<LookAtTrigger>("LookAtTrigger");
+    types.add<Detector>("Detector");
+    types.add<TriggerComponent>("TriggerComponent", story.interactionDetector());
+    types.add<EditorCameraController>("EditorCameraController");
+}
+
+}  // namespace
 
 void registerRuntime(Environment& environment, Story& story) {
     registerStatLoggers(environment.host);
     addStandardVocabulary(environment.vocabulary, story);
+    registerComponents(story);
+    EditorCameraController::addDefinitions(environment.def);
+    MotionControllerManager::addDefinitions(environment.def, environment.host.platform());
     HUDManager::addDefinitions(environment.def);
 }
 

@@ -27,8 +27,10 @@ void Story::initialize() {
     initStateMachines();
     host().analytics().start(host().platform().package);
     videos().create(host(), definitions(), *scene(), maincamera() ? maincamera()->camera() : nullptr);
+    initMotionControllers();
     applyThreadSettings();
     hudManager_.emplace(*this).createHUD(progressHud, progressHud);
+    interactionDetector_.reset();
 
     // The render graphs of the previous run went with its scene.
     if (firstReshape_) initDisplay();
@@ -46,6 +48,11 @@ void Story::initStateMachines() {
             tasks().yield();
         }
     });
+}
+
+void Story::initMotionControllers() {
+    const auto limit = definitions().settings()["display"]["stereo"]["maxMotionControllers"];
+    motionControllerManager_.emplace(*this).maxMotionControllers = limit.number(0);
 }
 
 void Story::applyThreadSettings() {
@@ -96,6 +103,7 @@ void Story::stop() {
 void Story::terminate() {
     log().message("Story_terminate");
     started_ = false;
+    motionControllerManager_.reset();
     hudManager_.reset();
     videos().destroy();
     host().analytics().stop();

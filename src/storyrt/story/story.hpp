@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storyrt/interaction/interaction_detector.hpp"
+#include "storyrt/interaction/motion_controller_manager.hpp"
 #include "storyrt/story/hud_manager.hpp"
 
 namespace storyrt {
@@ -33,12 +35,16 @@ public:
 
     /// While there is a scene.
     HUDManager& hudManager() { return hudManager_.value(); }
+    MotionControllerManager& motionControllerManager() { return motionControllerManager_.value(); }
+
+    InteractionDetector& interactionDetector() { return interactionDetector_; }
 
 private:
     void onClockChanged() override;
 
     void initAtmospherics();
     void initStateMachines();
+    void initMotionControllers();
     void applyThreadSettings();
     void initDisplay();
     void waitForPreloadSyncTask();
@@ -48,6 +54,8 @@ private:
     void checkDebugKeys();
 
     std::optional<HUDManager> hudManager_;
+    std::optional<MotionControllerManager> motionControllerManager_;
+    InteractionDetector interactionDetector_{host()};
     bool started_ = false;
     bool firstReshape_ = false;  ///< Set once the first reshape has scaled the render views.
     bool showFPS_ = false;

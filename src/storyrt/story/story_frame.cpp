@@ -25,10 +25,12 @@ void Story::update() {
 
     checkGamepad();
     showBuffering();
+    motionControllerManager().update();
     scheduler().update();
     host().textureAnimationManager().updateFlipbooks();
     scene()->update();
     drawInfo(*this);
+    interactionDetector_.evaluate();
     host().system().gc(gcBudget);
     factory().collect();
     checkDebugKeys();
