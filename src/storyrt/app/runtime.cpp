@@ -1,17 +1,25 @@
 #include "storyrt/app/runtime.hpp"
 
+#include "storyrt/app/launcher_application.hpp"
 #include "storyrt/app/registration.hpp"
-#include "storyrt/app/story_application.hpp"
 #include "storyrt/foundation/table.hpp"
 #include "storyrt/host/module_loader.hpp"
 #include "storyrt/story/display_setup.hpp"
 
 namespace storyrt {
+namespace {
+
+std::unique_ptr<StoryApplication> makeApplication(Story& story) {
+    if (story.host().platform().package == launcherPackage) return std::make_unique<LauncherApplication>(story);
+    return std::make_unique<StoryApplication>(story);
+}
+
+}  // namespace
 
 Runtime::Runtime(host::Host& host)
     : environment_(std::make_unique<Environment>(host)),
       story_(std::make_unique<Story>(*environment_)),
-      application_(std::make_unique<StoryApplication>(*story_)) {
+      application_(makeApplication(*story_)) {
     registerRuntime(*environment_, *story_);
 }
 

@@ -10,6 +10,16 @@ namespace storyrt {
 void addSegmentCommands(Commands& commands, Story& story);
 void addOldSegmentCommand(Commands& commands, Story& story);
 void addVariableCommands(Commands& commands, Story& story);
+void addFlowCommands(Commands& commands, Story& story);
+void addLauncherCommands(Commands& commands, Story& story);
+void addRenderCommands(Commands& commands, Story& story);
+void addRenderToDiskCommand(Commands& commands, Story& story);
+void addAlignmentCommands(Commands& commands, Story& story);
+void addHierarchyCommands(Commands& commands, Story& story);
+
+void addStateConditions(Conditions& conditions);
 void addVariableConditions(Conditions& conditions);
+void addDeviceConditions(Conditions& conditions, Story& story);
+void addLauncherConditions(Conditions& conditions, Story& story);
 
 }  // namespace storyrt

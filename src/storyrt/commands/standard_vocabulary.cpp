@@ -9,7 +9,18 @@ void addStandardVocabulary(Vocabulary& vocabulary, Story& story) {
     addSegmentCommands(commands, story);
     addOldSegmentCommand(commands, story);
     addVariableCommands(commands, story);
-    addVariableConditions(vocabulary.conditions);
+    addFlowCommands(commands, story);
+    addLauncherCommands(commands, story);
+    addRenderCommands(commands, story);
+    addRenderToDiskCommand(commands, story);
+    addAlignmentCommands(commands, story);
+    addHierarchyCommands(commands, story);
+
+    auto& conditions = vocabulary.conditions;
+    addStateConditions(conditions);
+    addVariableConditions(conditions);
+    addDeviceConditions(conditions, story);
+    addLauncherConditions(conditions, story);
 }
 
 }  // namespace storyrt
