@@ -26,6 +26,7 @@ void registerComponents(Story& story) {
 }  // namespace
 
 void registerRuntime(Environment& environment, Story& story) {
+    if (environment.host.gui()) environment.persist.emplace();
     registerStatLoggers(environment.host);
     addStandardVocabulary(environment.vocabulary, story);
     registerComponents(story);

@@ -35,6 +35,10 @@ void StoryApplication::onRender() {
     guarded("onRender", [this] { story_.render(); });
 }
 
+void StoryApplication::onCommand(std::string_view text) {
+    guarded("onCommand", [&] { story_.rpc().onCommand(text); });
+}
+
 void StoryApplication::onTerminate() {
     guarded("onTerminate", [this] { story_.terminate(); });
 }

@@ -14,6 +14,7 @@ public:
     void onReshape(int width, int height) override;
     void onUpdate() override;
     void onRender() override;
+    void onCommand(std::string_view text) override;
     void onTerminate() override;
 
 protected:

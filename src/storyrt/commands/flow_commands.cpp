@@ -45,6 +45,18 @@ void datapoint(Story& story, const Call& call) {
     if (mode == "off" || count == 1) story.host().analytics().sendDatapoint(label);
 }
 
+void checkpoint(Story& story, const Call& call) {
+    const std::string label(call.text(0));
+    if (call.state().notes.checkpoints.contains(label)) return;
+
+    const auto caption = call.findText(1);
+    story.scheduler().schedule(
+        0, [&story, state = Handle(&call.state()), label, caption = caption ? Value(*caption) : Value()] {
+            story.log().message("Checkpoint: '" + label + "'");
+            if (story.saves().saveCheckpoint(label, caption) && state) state->notes.checkpoints.insert(label);
+        });
+}
+
 void setTimeScale(Story& story, const Call& call) {
     const double scale = call.number(0);
     if (!std::isfinite(scale) || scale < 0) return call.warn("the time scale must be a finite number, 0 or more");
@@ -74,6 +86,9 @@ void addPlaybackCommands(Commands& commands, Story& story) {
     commands.add("exit", {.label = "Exit", .category = Category::Story},
                  {text("Exit Message", "Optional exit message.")},
                  [&story](const Call& call) { story.exit(call.text(0)); });
+    commands.add("checkpoint", {.label = "Checkpoint", .category = Category::Story},
+                 {text("Label", "The label of the checkpoint.").required()},
+                 [&story](const Call& call) { checkpoint(story, call); });
     commands.add("setTimeScale", {.label = "Set Time Scale", .category = Category::Util},
                  {number("Time Scalar", 1,
                          "Set the global time scale multiplier. Use this to globally speed up or slow down time.")

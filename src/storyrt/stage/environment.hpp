@@ -4,6 +4,7 @@
 #include "storyrt/host/host.hpp"
 #include "storyrt/stage/debug_flags.hpp"
 #include "storyrt/stage/definition_tree.hpp"
+#include "storyrt/stage/persist.hpp"
 #include "storyrt/stage/replay.hpp"
 #include "storyrt/tasks/task_context.hpp"
 
@@ -21,6 +22,7 @@ struct Environment {
     DebugFlags debug;
     Vocabulary vocabulary;
     Replay replay;
+    std::optional<Persist> persist;
 };
 
 }  // namespace storyrt

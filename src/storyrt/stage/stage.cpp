@@ -108,8 +108,9 @@ void Stage::endBuffering() {
     onClockChanged();
 }
 
-void Stage::abortBuffering() {
-    while (isBuffering()) endBuffering();
+void Stage::releaseClock() {
+    buffering_ = 0;
+    endBuffering();
 }
 
 void Stage::setActiveRenderGraph(std::string_view name) {

@@ -28,6 +28,7 @@ public:
     DefinitionTree& definitions() const { return environment_.def; }
     DebugFlags& debug() const { return environment_.debug; }
     Replay& replay() const { return environment_.replay; }
+    std::optional<Persist>& persist() const { return environment_.persist; }
 
     Factory& factory() { return factory_; }
     ComponentTypes& componentTypes() { return componentTypes_; }
@@ -107,8 +108,9 @@ protected:
     void destroyScheduler();
     void initCameras();
     void destroyCameras();
-    /// Ends all buffering and releases the clock.
-    void abortBuffering();
+    /// Ends all buffering, and lets the clock run whatever had stopped it.
+    void releaseClock();
+    void forgetActiveRenderGraph() { activeRenderGraph_.reset(); }
 
 private:
     Environment& environment_;

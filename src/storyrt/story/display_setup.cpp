@@ -45,6 +45,11 @@ void initRenderGraphs(Stage& stage) {
         record->set("name", graphName(graph));
         manager.createRenderGraph(*stage.scene(), graph.value(), views.value());
     }
+    activateDefaultRenderGraph(stage);
+}
+
+void activateDefaultRenderGraph(Stage& stage) {
+    auto& manager = stage.host().renderManager();
     const auto main = manager.getRenderGraphByName(defaultGraph);
     if (!main) throw std::runtime_error("the engine could not make the render graph \"defaultrg\"");
     manager.setActiveRenderGraph(*main);

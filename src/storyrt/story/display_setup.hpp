@@ -13,6 +13,7 @@ void applyResolutionScale(Stage& stage);
 
 /// Builds every render graph on the stage's scene and activates the default one. Throws when there is none.
 void initRenderGraphs(Stage& stage);
+void activateDefaultRenderGraph(Stage& stage);
 
 /// Hands the `display` settings to the display device.
 void initDisplayMode(Stage& stage);

@@ -81,10 +81,24 @@ void Story::reshape(int width, int height) {
     initDisplay();
 }
 
+void Story::restoreRenderGraph(const std::optional<std::string>& name) {
+    if (name) return setActiveRenderGraph(*name);
+    forgetActiveRenderGraph();
+    if (firstReshape_) activateDefaultRenderGraph(*this);
+}
+
 void Story::start() {
+    startWith([this] {
+        const auto& loadFile = host().platform().loadFile;
+        if (loadFile && !saves_.scheduleRestoreOfLoadFile(*loadFile)) machines().run();
+    });
+}
+
+void Story::startWith(const std::function<void()>& runMachines) {
+    saves_.scheduleAutosaves();
     initCleanupScheduler();
     host().renderer().setRenderDebug(true);
-    if (host().platform().loadFile) machines().run();
+    runMachines();
     scheduler().schedule(0, [this] { waitForPreloadSyncTask(); });
     started_ = true;
 }
@@ -110,7 +124,8 @@ void Story::terminate() {
     if (auto* profiler = host().profiler()) profiler->stop();
     destroyCameras();
     destroyScheduler();
-    abortBuffering();
+    saves_.abandonRestore();
+    releaseClock();
     destroyScene();
     host().system().reset();
 }
@@ -119,6 +134,14 @@ void Story::restart() {
     terminate();
     initialize();
     start();
+}
+
+void Story::restartWith(const std::function<void()>& runMachines) {
+    if (started_) {
+        terminate();
+        initialize();
+    }
+    startWith(runMachines);
 }
 
 void Story::onClockChanged() {}

@@ -2,7 +2,9 @@
 
 #include "storyrt/interaction/interaction_detector.hpp"
 #include "storyrt/interaction/motion_controller_manager.hpp"
+#include "storyrt/story/editor/rpc.hpp"
 #include "storyrt/story/hud_manager.hpp"
+#include "storyrt/story/saves/saves.hpp"
 
 namespace storyrt {
 
@@ -17,7 +19,7 @@ public:
 
     /// Builds the scene, the cameras, the state machines and the managers from the story definition.
     void initialize();
-    /// Runs the machines towards the preload barrier.
+    /// Runs the machines towards the preload barrier, from the save that `loadFile` names when that is usable.
     void start();
     /// Drops every task of the main scheduler.
     void stop();
@@ -33,6 +35,8 @@ public:
 
     void enableFps(bool enable) { showFPS_ = enable; }
 
+    Saves& saves() { return saves_; }
+    RPC& rpc() { return rpc_; }
     /// While there is a scene.
     HUDManager& hudManager() { return hudManager_.value(); }
     MotionControllerManager& motionControllerManager() { return motionControllerManager_.value(); }
@@ -40,6 +44,8 @@ public:
     InteractionDetector& interactionDetector() { return interactionDetector_; }
 
 private:
+    friend Saves;
+
     void onClockChanged() override;
 
     void initAtmospherics();
@@ -47,12 +53,19 @@ private:
     void initMotionControllers();
     void applyThreadSettings();
     void initDisplay();
+    void restoreRenderGraph(const std::optional<std::string>& name);
+    /// `runMachines` is the step of starting that differs between a fresh start and a restore.
+    void startWith(const std::function<void()>& runMachines);
+    void restartWith(const std::function<void()>& runMachines);
     void waitForPreloadSyncTask();
 
     void checkGamepad();
+    void checkSaveKeys();
     void showBuffering();
     void checkDebugKeys();
 
+    Saves saves_{*this};
+    RPC rpc_{*this};
     std::optional<HUDManager> hudManager_;
     std::optional<MotionControllerManager> motionControllerManager_;
     InteractionDetector interactionDetector_{host()};

@@ -24,6 +24,7 @@ void Story::update() {
     if (!scene()) return;
 
     checkGamepad();
+    checkSaveKeys();
     showBuffering();
     motionControllerManager().update();
     scheduler().update();
@@ -41,6 +42,11 @@ void Story::checkGamepad() {
     if (std::exchange(oldButtonMask_, mask) == mask) return;
     log().message("input");
     broadcast("input");
+}
+
+void Story::checkSaveKeys() {
+    if (pressed(host().input(), host::KB_F5)) saves_.quickSave();
+    if (pressed(host().input(), host::KB_F9)) saves_.quickLoad();
 }
 
 void Story::showBuffering() {

@@ -1,0 +1,168 @@
+#include "storyrt/story/saves/saves.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <fmt/core.h>
+
+#include "storyrt/foundation/files.hpp"
+#include "storyrt/host/file_system.hpp"
+#include "storyrt/host/render_manager.hpp"
+#include "storyrt/story/story.hpp"
+
+namespace storyrt {
+namespace {
+
+constexpr std::string_view saveFolder = "saves/";
+
+}  // namespace
+
+Saves::Saves(Story& story) : story_(story), checkpointIndex_{story.host(), story.log()} {}
+
+Result<std::string> Saves::pathOf(const std::string& name) const {
+    if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos) {
+        return Failure{"a save's name may hold neither a path separator nor \"..\""};
+    }
+    return pathInside(story_.host().fileSystem().workingFolder(), fmt::format("{}{}.dat", saveFolder, name));
+}
+
+SavedStory Saves::capture() const {
+    // Half way through a restore the story is in no state of its own: it stands for the save that it is becoming.
+    if (restoring_) return *restoring_;
+
+    SavedStory save{.vars = story_.vars().toTable(),
+                    .renderGraph = story_.activeRenderGraph(),
+                    .audio = Table::make(),  // AUDIO RIG
+                    .checkpointId = checkpointId_,
+                    .autosaveId = autosaveId_};
+    for (const auto* machine : story_.machines().list()) save.machines.push_back({machine->name(), machine->save()});
+    return save;
+}
+
+bool Saves::save(const std::string& name, const Options& options) {
+    const auto path = story_.scene() ? pathOf(name) : Failure{"the story is not running"};
+    if (!path) {
+        story_.log().error(fmt::format("Cannot save '{}': {}", name, path.failure().message));
+        return false;
+    }
+    if (const auto made = story_.host().fileSystem().mkdir(saveFolder); !made)
+        story_.log().message(made.failure().message);
+
+    auto content = capture();
+    content.userinfo = options.userinfo;
+    if (!content.write().saveToDisk(*path, story_.log())) return false;
+
+    if (options.thumbnail) {
+        const auto file = fmt::format("{}{}.tga", saveFolder, name);
+        const auto captured = story_.host().renderManager().captureThumbnail(file, options.thumbnailScale);
+        if (!captured) story_.log().warning(captured.failure().message);
+    }
+    return true;
+}
+
+bool Saves::saveCheckpoint(std::string_view label, const Value& caption) {
+    const auto previous = std::exchange(checkpointId_, checkpointId_.value_or(0) + 1);
+    const bool written = save(fmt::format("checkpoint_{}", *checkpointId_),
+                              {.thumbnail = true, .userinfo = Table::list({label, caption})});
+    if (!written) checkpointId_ = previous;
+    return written;
+}
+
+std::optional<std::string> Saves::quickSave() {
+    const int id = quicksaveId_.value_or(0) + 1;
+    auto name = fmt::format("quicksave_{}", id);
+    if (!save(name, {.thumbnail = true})) return std::nullopt;
+    quicksaveId_ = id;
+    if (auto& persist = story_.persist()) persist->lastQuickSaveId = id;
+    return name;
+}
+
+bool Saves::quickLoad() {
+    if (!quicksaveId_ && story_.persist()) quicksaveId_ = story_.persist()->lastQuickSaveId;
+    return quicksaveId_ && restore(fmt::format("quicksave_{}", *quicksaveId_));
+}
+
+void Saves::scheduleAutosaves() {
+    if (story_.host().platform().autosave) story_.scheduler().schedule(0, [this] { autosaveTask(); });
+}
+
+void Saves::autosaveTask() {
+    while (restoring_) story_.tasks().yield();
+    while (true) {
+        const int id = autosaveId_.value_or(1);
+        autosaveId_ = id + 1;
+        const auto name = fmt::format("autosave_{}", id);
+        if (save(name, {.thumbnail = true})) story_.log().message("autosave: " + name);
+        story_.tasks().yield(story_.host().platform().autosaveInterval);
+    }
+}
+
+std::optional<SavedStory> Saves::read(const std::string& name) const {
+    const auto path = story_.scene() ? pathOf(name) : Failure{"the story is not running"};
+    const auto file = path ? Serializer::loadFromDisk(*path) : path.failure();
+    const auto save = file ? SavedStory::read(*file, story_.machines()) : file.failure();
+    if (save) return *save;
+    story_.log().error(fmt::format("Cannot restore '{}': {}", name, save.failure().message));
+    return std::nullopt;
+}
+
+bool Saves::restore(const std::string& name) {
+    auto save = read(name);
+    if (!save) return false;
+    story_.restartWith([&] { scheduleRestore(name, std::move(*save)); });
+    return true;
+}
+
+bool Saves::scheduleRestoreOfLoadFile(const std::string& name) {
+    // A name without a save is how the engine asks for a fresh start.
+    std::error_code error;
+    if (const auto path = pathOf(name); path && !std::filesystem::exists(*path, error)) return false;
+
+    auto save = read(name);
+    if (save) scheduleRestore(name, std::move(*save));
+    return save.has_value();
+}
+
+void Saves::scheduleRestore(const std::string& name, SavedStory save) {
+    restoring_ = std::move(save);
+    story_.scheduler().schedule(0, [this, name] { restoreTask(name); });
+}
+
+void Saves::restoreTask(const std::string& name) {
+    const auto& save = *restoring_;
+    story_.vars().assign(*save.vars.table());
+    const auto& machines = story_.machines().list();
+    for (std::size_t i = 0; i < machines.size(); ++i) {
+        const auto state = machines[i]->restore(i < save.machines.size() ? save.machines[i].record : Value());
+        machines[i]->run(state ? *state : nullptr);
+    }
+    while (story_.machines().anyPreloading()) story_.tasks().yield();
+
+    story_.restoreRenderGraph(save.renderGraph);
+    checkpointId_ = save.checkpointId;
+    autosaveId_ = save.autosaveId;
+    lastFileLoaded_ = name;
+    restoring_.reset();
+}
+
+void Saves::loadNeighbour(int step) {
+    std::vector<std::string> names;
+    for (const auto& path : story_.host().fileSystem().getFilesInDirectory(saveFolder, "dat")) {
+        names.push_back(std::filesystem::path(path).stem());
+    }
+    const auto last = std::ranges::find(names, lastFileLoaded_);
+    const auto position = last - names.begin() + step;
+    if (last == names.end() || position < 0 || position >= std::ssize(names)) return;
+
+    const auto& name = names[static_cast<std::size_t>(position)];
+    if (step > 0) story_.log().message("OOO: " + name);
+    if (restore(name)) story_.log().message("Loaded: " + name + ".");
+}
+
+bool Saves::gotoCheckpoint(int id) {
+    if (!Checkpoint(checkpointIndex_).exists(id)) return false;
+    story_.restartWith([this] { story_.machines().run(); });
+    return true;
+}
+
+}  // namespace storyrt

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "storyrt/story/saves/checkpoint.hpp"
+#include "storyrt/story/saves/saved_story.hpp"
+
+namespace storyrt {
+
+class Story;
+
+/// Saves the story to "saves/NAME.dat" and restores it from there. A failure is in the log, and changes nothing.
+/// The counters outlast restarts.
+class Saves {
+public:
+    struct Options {
+        bool thumbnail = false;
+        double thumbnailScale = 0.25;
+        Value userinfo;
+    };
+
+    explicit Saves(Story& story);
+
+    /// True when the data file was written. A name holds neither a path separator nor "..".
+    bool save(const std::string& name, const Options& options);
+    /// Starts the story again from a save, once all of that has proved usable. Not from inside a task.
+    bool restore(const std::string& name);
+
+    bool saveCheckpoint(std::string_view label, const Value& caption = {});
+    /// The name of the save, when it was written.
+    std::optional<std::string> quickSave();
+    bool quickLoad();
+
+    /// Restore the neighbour, in the engine's listing, of the save that was restored last.
+    void loadNextSaveFile() { loadNeighbour(1); }
+    void loadPrevSaveFile() { loadNeighbour(-1); }
+
+    /// Starts the story afresh when there is an older checkpoint file of that id; its content cannot be restored.
+    bool gotoCheckpoint(int id);
+    void nextCheckpoint() { gotoCheckpoint(1); }
+    void prevCheckpoint() { gotoCheckpoint(-1); }
+    CheckpointIndex& checkpointIndex() { return checkpointIndex_; }
+
+    /// True from the request until the machines, the camera and the audio stand as they were saved.
+    bool isRestoring() const { return restoring_.has_value(); }
+    const std::optional<std::string>& lastFileLoaded() const { return lastFileLoaded_; }
+
+private:
+    friend Story;
+
+    /// The story's steps of starting and terminating.
+    void scheduleAutosaves();
+    bool scheduleRestoreOfLoadFile(const std::string& name);
+    void abandonRestore() { restoring_.reset(); }
+
+    Result<std::string> pathOf(const std::string& name) const;
+    SavedStory capture() const;
+    std::optional<SavedStory> read(const std::string& name) const;
+    void scheduleRestore(const std::string& name, SavedStory save);
+    void restoreTask(const std::string& name);
+    void autosaveTask();
+    void loadNeighbour(int step);
+
+    Story& story_;
+    CheckpointIndex checkpointIndex_;
+    std::optional<SavedStory> restoring_;
+    std::optional<int> checkpointId_;  ///< Of the last checkpoint.
+    std::optional<int> autosaveId_;    ///< Of the next autosave.
+    std::optional<int> quicksaveId_;   ///< Of the last quick save.
+    std::optional<std::string> lastFileLoaded_;
+};
+
+}  // namespace storyrt

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "storyrt/foundation/log.hpp"
+#include "storyrt/foundation/result.hpp"
+#include "storyrt/foundation/table.hpp"
+
+namespace storyrt {
+
+/// An ordered store of tagged values, kept on disk as the table text of a list of {tag, value} pairs.
+class Serializer {
+public:
+    Serializer() = default;
+    /// Fails unless `pairs` is a list of such pairs.
+    static Result<Serializer> fromList(const Value& pairs);
+
+    void store(std::string tag, Value value);
+    /// The value of the first pair with that tag.
+    Value access(std::string_view tag) const;
+    /// Removes the first pair with that tag, or the last, and gives its value. Empty when there is no such pair.
+    std::optional<Value> takeFirst(std::string_view tag);
+    std::optional<Value> takeLast(std::string_view tag);
+
+    TablePtr toList() const;
+
+    /// Replaces the file whole, or leaves it as it was and warns.
+    bool saveToDisk(const std::string& filename, const Log& log) const;
+    /// Runs nothing of what it reads.
+    static Result<Serializer> loadFromDisk(const std::string& filename);
+
+private:
+    struct Pair {
+        std::string tag;
+        Value value;
+    };
+
+    Value take(std::vector<Pair>::const_iterator pair);
+
+    std::vector<Pair> data_;
+};
+
+/// The value whose table text a file holds.
+Result<Value> readTableFile(const std::string& filename);
+
+}  // namespace storyrt
