@@ -42,6 +42,12 @@ public:
     /// Called by the function, to return from `resume`.
     void suspend(double seconds);
 
+    /// Asks the processor for the part of the stack that `resume` reads first.
+    void prefetch() const {
+        __builtin_prefetch(other_);
+        if (other_) __builtin_prefetch(static_cast<const std::byte*>(other_) + 64);
+    }
+
     Status status() const { return status_; }
     /// What the latest `suspend` was given.
     double yielded() const { return yielded_; }

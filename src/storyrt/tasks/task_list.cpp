@@ -11,6 +11,9 @@
 namespace storyrt {
 namespace {
 
+/// Stacks lie far apart, so a walk fetches each one this many tasks before its turn.
+constexpr std::size_t lookahead = 4;
+
 /// A due time that is not a number never comes.
 std::pair<double, TaskId> rank(const TaskList::Task& task) {
     return {std::isnan(task.time) ? std::numeric_limits<double>::infinity() : task.time, task.id};
@@ -61,6 +64,7 @@ void TaskList::walk(double now) {
     for (std::size_t position = 0, end = slots_.size(); position < end; ++position) {
         Task* task = slots_[position].get();
         if (!task || !(task->time < now) || task->suspended || task->fiber.status() == Fiber::Status::Running) continue;
+        if (const std::size_t soon = position + lookahead; soon < end && slots_[soon]) slots_[soon]->fiber.prefetch();
         task->fiber.resume(exceptions);
         task->time += task->fiber.yielded();
         if (task->fiber.status() == Fiber::Status::Ended || !slots_[position]) settle(*task, position);
