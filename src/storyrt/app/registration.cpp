@@ -5,6 +5,7 @@
 #include "storyrt/camera/controllers/editor_camera_controller.hpp"
 #include "storyrt/camera/controllers/fly_camera_controller.hpp"
 #include "storyrt/camera/controllers/turn_controllers.hpp"
+#include "storyrt/camera/rig/camera_rig_controller.hpp"
 #include "storyrt/commands/standard_vocabulary.hpp"
 #include "storyrt/interaction/look_at_trigger.hpp"
 #include "storyrt/interaction/trigger_component.hpp"
@@ -19,6 +20,7 @@ void registerComponents(Story& story) {
     types.add<SensorController>("SensorController");
     types.add<LookAtTrigger>("LookAtTrigger");
     types.add<Detector>("Detector");
+    types.add<CameraRigController>("CameraRigController", story.cameras());
     types.add<TriggerComponent>("TriggerComponent", story.interactionDetector());
     types.add<EditorCameraController>("EditorCameraController");
 }
@@ -30,6 +32,7 @@ void registerRuntime(Environment& environment, Story& story) {
     registerStatLoggers(environment.host);
     addStandardVocabulary(environment.vocabulary, story);
     registerComponents(story);
+    CameraRigController::addDefinitions(environment.def);
     EditorCameraController::addDefinitions(environment.def);
     MotionControllerManager::addDefinitions(environment.def, environment.host.platform());
     HUDManager::addDefinitions(environment.def);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storyrt/camera/camera_controllers.hpp"
 #include "storyrt/interaction/interaction_detector.hpp"
 #include "storyrt/interaction/motion_controller_manager.hpp"
 #include "storyrt/story/editor/rpc.hpp"
@@ -41,6 +42,7 @@ public:
     HUDManager& hudManager() { return hudManager_.value(); }
     MotionControllerManager& motionControllerManager() { return motionControllerManager_.value(); }
 
+    CameraControllers& cameras() { return cameras_; }
     InteractionDetector& interactionDetector() { return interactionDetector_; }
 
 private:
@@ -68,6 +70,7 @@ private:
     RPC rpc_{*this};
     std::optional<HUDManager> hudManager_;
     std::optional<MotionControllerManager> motionControllerManager_;
+    CameraControllers cameras_;
     InteractionDetector interactionDetector_{host()};
     bool started_ = false;
     bool firstReshape_ = false;  ///< Set once the first reshape has scaled the render views.

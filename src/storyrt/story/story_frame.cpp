@@ -1,5 +1,6 @@
 #include "storyrt/story/story.hpp"
 
+#include "storyrt/camera/rig/camera_rig_controller.hpp"
 #include "storyrt/host/display_device.hpp"
 #include "storyrt/host/input.hpp"
 #include "storyrt/host/render_debug.hpp"
@@ -62,6 +63,7 @@ void Story::checkDebugKeys() {
     const auto& input = host().input();
     const auto& platform = host().platform();
 
+    if (const auto& rig = cameras_.maincamerarigcontroller; rig && pressed(input, host::KB_C)) rig->calibrate("Both");
     if (pressed(input, host::KB_M) &&
         definitions().settings()["display"]["stereo"]["canToggleMirrorMode"].value() == true) {
         host().renderManager().toggleMirrorMode();

@@ -1,0 +1,44 @@
+#include "storyrt/camera/rig/sensor_log.hpp"
+
+#include <cstdio>
+#include <fstream>
+
+#include <fmt/core.h>
+
+#include "storyrt/host/file_system.hpp"
+#include "storyrt/stage/stage.hpp"
+
+namespace storyrt {
+namespace {
+
+constexpr double secondsBetweenLines = 0.25;
+
+std::string logPath(const Stage& stage) {
+    return stage.host().fileSystem().workingFolder() + "/CameraSensorLog.txt";
+}
+
+}  // namespace
+
+void SensorLog::deleteFile(const Stage& stage) {
+    std::remove(logPath(stage).c_str());
+}
+
+void SensorLog::logSensorData(Stage& stage, const SensorInput& sensor) {
+    logTimer_ += stage.host().time().dt();
+    if (logTimer_ <= secondsBetweenLines) return;
+
+    stage.log().message("Writing Log Data...");
+    logTimer_ = 0;
+    if (stage.machines().list().empty()) {
+        stage.log().message("No fsm in this story");
+        return;
+    }
+    const FSMState* state = stage.machines().list().front()->currstate();
+    if (!state) return;
+
+    std::ofstream(logPath(stage), std::ios::app)
+        << fmt::format("{}:{}:{},{},{}\n", state->name(), toText(state->localTime()), toText(sensor.sensorRollDegrees),
+                       toText(sensor.sensorYawDegrees + 90), toText(sensor.sensorPitchDegrees));
+}
+
+}  // namespace storyrt
