@@ -19,15 +19,20 @@ void Engine::runFrame(double seconds) {
     time_.advance(seconds);
     system_.beginFrame(frame_);
     resources_.advance();
+    renderer_.beginFrame();
+    renderDebug_.beginFrame();
+    placeBoundObjects();
 
     if (application_) {
         application_->onUpdate();
         application_->onRender();
     }
 
+    advanceMedia();
     if (Stats* statistics = stats()) statistics->endFrame();
     input_.endFrame();
     calls_.endFrame();
+    objects_.collect();
 }
 
 void Engine::runFrames(int count) {
@@ -46,6 +51,34 @@ void Engine::resize(int width, int height) {
 
 void Engine::command(std::string_view text) {
     if (application_) application_->onCommand(text);
+}
+
+std::size_t Engine::liveObjects() const {
+    return objects_.liveCount() + resources_.groups().size();
+}
+
+Handle<host::Scene> Engine::createScene() {
+    scene_ = &objects_.make<Scene>(context_);
+    return scene_;
+}
+
+Handle<host::DeprecatedAudioEmitter> Engine::createDeprecatedAudioEmitter() {
+    if (!options_.features.offers(Feature::DeprecatedAudioEmitter)) return {};
+    return &objects_.make<DeprecatedAudioEmitter>(context_, sounds_);
+}
+
+void Engine::advanceMedia() {
+    flipbooks_.endFrame();
+    sounds_.forEach([this](Sound& sound) { sound.advance(time_.dt()); });
+}
+
+void Engine::placeBoundObjects() {
+    for (const std::optional<Controller>& controller : input_.controllers()) {
+        if (!scene_ || !controller || controller->boundObject.empty()) continue;
+        const Handle<host::Transform> object = scene_->find(controller->boundObject);
+        if (object && controller->position) object->setPosition(*controller->position);
+        if (object && controller->orientation) object->setRotation(*controller->orientation);
+    }
 }
 
 }  // namespace devhost

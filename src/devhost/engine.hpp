@@ -3,6 +3,8 @@
 #include "devhost/features.hpp"
 #include "devhost/input_script.hpp"
 #include "devhost/modules/module_loader.hpp"
+#include "devhost/render/render_manager.hpp"
+#include "devhost/render/renderer.hpp"
 #include "devhost/services/analytics.hpp"
 #include "devhost/services/avatar.hpp"
 #include "devhost/services/display_device.hpp"
@@ -61,6 +63,13 @@ public:
     const Calls& calls() const { return calls_; }
     Resources& resources() { return resources_; }
     Outputs& outputs() { return outputs_; }
+    Assets& assets() { return assets_; }
+    /// The newest scene, while it exists.
+    const Handle<Scene>& scene() const { return scene_; }
+    /// Those of the older audio interface.
+    const Roster<Sound>& sounds() const { return sounds_; }
+    /// How many host objects of all kinds exist.
+    std::size_t liveObjects() const;
 
     const storyrt::host::Platform& platform() const override { return platform_; }
     storyrt::LogSink& log() override { return options_.log; }
@@ -75,13 +84,13 @@ public:
     Sensor& sensor() override { return sensor_; }
     DisplayDevice& displayDevice() override { return displayDevice_; }
 
-    storyrt::Handle<storyrt::host::Scene> createScene() override { return {}; }
-    storyrt::host::Renderer& renderer() override { throw std::logic_error("no renderer"); }
-    storyrt::host::RenderManager& renderManager() override { throw std::logic_error("no renderer"); }
-    storyrt::host::RenderDebug& renderDebug() override { throw std::logic_error("no renderer"); }
-    storyrt::host::TextureAnimationManager& textureAnimationManager() override {
-        throw std::logic_error("no renderer");
-    }
+    Handle<host::Scene> createScene() override;
+    Renderer& renderer() override { return renderer_; }
+    RenderManager& renderManager() override { return renderManager_; }
+    RenderDebug& renderDebug() override { return renderDebug_; }
+    TextureAnimationManager& textureAnimationManager() override { return flipbooks_; }
+
+    Handle<host::DeprecatedAudioEmitter> createDeprecatedAudioEmitter() override;
 
     Avatar* avatar() override { return offered(Feature::Avatar, avatar_); }
     JobManager* jobManager() override { return offered(Feature::JobManager, jobManager_); }
@@ -95,6 +104,10 @@ private:
     Service* offered(Feature feature, Service& service) const {
         return options_.features.offers(feature) ? &service : nullptr;
     }
+
+    /// Moves on what belongs to no scene.
+    void advanceMedia();
+    void placeBoundObjects();
 
     EngineOptions options_;
     storyrt::Value platformRecord_ = platformRecord(options_.settings, options_.packageFolder);
@@ -118,6 +131,22 @@ private:
     Profiler profiler_{time_, outputs_};
     Rpc rpc_;
     Stats stats_{time_, outputs_};
+
+    Objects objects_;
+    Assets assets_{options_.packageFolder, resources_, options_.log};
+    SceneContext context_{objects_,
+                          assets_,
+                          outputs_,
+                          options_.features,
+                          time_,
+                          storyrt::Log(options_.log),
+                          {options_.width, options_.height}};
+    Handle<Scene> scene_;
+    Roster<Sound> sounds_;
+    TextureAnimationManager flipbooks_{context_};
+    Renderer renderer_{context_};
+    RenderDebug renderDebug_{time_};
+    RenderManager renderManager_{context_, [](Extent) { return Image{1, 1, {{}}}; }};
 
     InputScript script_;
     storyrt::host::Application* application_ = nullptr;

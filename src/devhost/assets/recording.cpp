@@ -38,7 +38,8 @@ Result<Recording> readRecording(const description::Json& json) {
 }  // namespace
 
 Result<Recording> Recording::parse(std::string_view bytes) {
-    return bytes.starts_with("RIFF") ? parseWave(bytes) : description::parseDescription<Recording>(bytes, readRecording);
+    return bytes.starts_with("RIFF") ? parseWave(bytes)
+                                     : description::parseDescription<Recording>(bytes, readRecording);
 }
 
 }  // namespace devhost
