@@ -11,6 +11,8 @@ void addSegmentCommands(Commands& commands, Story& story);
 void addOldSegmentCommand(Commands& commands, Story& story);
 void addVariableCommands(Commands& commands, Story& story);
 void addFlowCommands(Commands& commands, Story& story);
+void addCameraCommands(Commands& commands, Story& story);
+void addDisplayCommands(Commands& commands, Story& story);
 void addLauncherCommands(Commands& commands, Story& story);
 void addRenderCommands(Commands& commands, Story& story);
 void addRenderToDiskCommand(Commands& commands, Story& story);

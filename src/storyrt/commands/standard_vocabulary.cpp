@@ -10,6 +10,8 @@ void addStandardVocabulary(Vocabulary& vocabulary, Story& story) {
     addOldSegmentCommand(commands, story);
     addVariableCommands(commands, story);
     addFlowCommands(commands, story);
+    addCameraCommands(commands, story);
+    addDisplayCommands(commands, story);
     addLauncherCommands(commands, story);
     addRenderCommands(commands, story);
     addRenderToDiskCommand(commands, story);
