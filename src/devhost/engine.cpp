@@ -6,7 +6,7 @@ namespace devhost {
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {}
 
-bool Engine::initialize(storyrt::host::Application& application) {
+bool Engine::initialize(host::Application& application) {
     if (!application.onInitialize()) return false;
     application_ = &application;
     resize(options_.width, options_.height);

@@ -3,6 +3,7 @@
 #include "devhost/features.hpp"
 #include "devhost/input_script.hpp"
 #include "devhost/modules/module_loader.hpp"
+#include "devhost/names.hpp"
 #include "devhost/render/render_manager.hpp"
 #include "devhost/render/renderer.hpp"
 #include "devhost/services/analytics.hpp"
@@ -28,20 +29,20 @@ struct EngineOptions {
     int width = 1280;
     int height = 720;
     double fps = 60;
-    storyrt::host::DisplayType display = storyrt::host::DT_HHD;
+    host::DisplayType display = host::DT_HHD;
     Settings settings;
     Features features;
 };
 
 /// The stand-in engine. Its services come as their own classes, which show what the story has done to them.
-class Engine final : public storyrt::host::Host {
+class Engine final : public host::Host {
 public:
     explicit Engine(EngineOptions options);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
     /// Initialises the application and gives it its size. It is driven until `terminate`, or not at all on false.
-    bool initialize(storyrt::host::Application& application);
+    bool initialize(host::Application& application);
     /// One frame, `seconds` after the previous one. Without an application only the engine's own state moves on.
     void runFrame(double seconds);
     /// Frames of exactly 1/fps seconds.
@@ -71,7 +72,7 @@ public:
     /// How many host objects of all kinds exist.
     std::size_t liveObjects() const;
 
-    const storyrt::host::Platform& platform() const override { return platform_; }
+    const host::Platform& platform() const override { return platform_; }
     storyrt::LogSink& log() override { return options_.log; }
     Time& time() override { return time_; }
     System& system() override { return system_; }
@@ -110,8 +111,8 @@ private:
     void placeBoundObjects();
 
     EngineOptions options_;
-    storyrt::Value platformRecord_ = platformRecord(options_.settings, options_.packageFolder);
-    storyrt::host::Platform platform_ = toPlatform(platformRecord_);
+    Value platformRecord_ = platformRecord(options_.settings, options_.packageFolder);
+    host::Platform platform_ = toPlatform(platformRecord_);
     bool statsWanted_ = platformRecord_["stats"].present();
 
     Calls calls_;
@@ -149,7 +150,7 @@ private:
     RenderManager renderManager_{context_, [](Extent) { return Image{1, 1, {{}}}; }};
 
     InputScript script_;
-    storyrt::host::Application* application_ = nullptr;
+    host::Application* application_ = nullptr;
     std::int64_t frame_ = 0;
 };
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string_view>
 
-#include "storyrt/foundation/result.hpp"
+#include "devhost/names.hpp"
 
 namespace devhost {
 
@@ -16,13 +16,13 @@ class InputScript {
 public:
     /// Reads further whole lines. It stops at a malformed one, which has no effect; the failure begins with that line's
     /// number, counted over all calls, and a colon.
-    storyrt::Result<> add(std::string_view lines);
+    Result<> add(std::string_view lines);
 
     /// Applies what is due before that frame, counted from 1: by frame, then in the order of the lines.
     void apply(std::int64_t frame, Engine& engine);
 
 private:
-    storyrt::Result<> addLine(std::string_view text);
+    Result<> addLine(std::string_view text);
 
     std::multimap<std::int64_t, std::function<void(Engine&)>> waiting_;
     std::int64_t lineNumber_ = 0;

@@ -7,8 +7,6 @@
 namespace devhost {
 namespace {
 
-using storyrt::Value;
-
 std::string folderName(const std::string& folder) {
     std::error_code error;
     const std::filesystem::path path = std::filesystem::absolute(folder, error).lexically_normal();
@@ -31,9 +29,9 @@ Value platformRecord(const Settings& settings, const std::string& packageFolder)
     return record;
 }
 
-storyrt::host::Platform toPlatform(const Value& record) {
+host::Platform toPlatform(const Value& record) {
     const auto text = [&record](std::string_view name) { return record[name].present() ? toText(record[name]) : ""; };
-    storyrt::host::Platform platform;
+    host::Platform platform;
     platform.package = text("package");
     platform.android = record["android"].present();
     platform.iOS = record["iOS"].present();

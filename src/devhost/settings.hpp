@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "storyrt/foundation/value.hpp"
+#include "devhost/names.hpp"
 #include "storyrt/host/platform.hpp"
 
 namespace devhost {
@@ -15,8 +15,8 @@ namespace devhost {
 using Settings = std::map<std::string, std::string>;
 
 /// The record that definition modules know as `Platform`: the defaults, and the settings over them.
-storyrt::Value platformRecord(const Settings& settings, const std::string& packageFolder);
+Value platformRecord(const Settings& settings, const std::string& packageFolder);
 
-storyrt::host::Platform toPlatform(const storyrt::Value& record);
+host::Platform toPlatform(const Value& record);
 
 }  // namespace devhost

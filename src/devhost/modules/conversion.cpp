@@ -16,7 +16,6 @@ namespace devhost {
 namespace {
 
 using storyrt::Table;
-using storyrt::Value;
 
 class Writer {
 public:

@@ -4,12 +4,12 @@
 
 namespace devhost {
 
-using storyrt::host::ModuleGlobals;
+using host::ModuleGlobals;
 
-ModuleLoader::ModuleLoader(ModuleSource source, storyrt::Value platform, storyrt::LogSink& log)
+ModuleLoader::ModuleLoader(ModuleSource source, Value platform, storyrt::LogSink& log)
     : source_(std::move(source)), platform_(std::move(platform)), log_(log) {}
 
-storyrt::Result<ModuleGlobals> ModuleLoader::load(std::string_view module, const ModuleGlobals& globals) {
+Result<ModuleGlobals> ModuleLoader::load(std::string_view module, const ModuleGlobals& globals) {
     Sandbox sandbox(source_, log_);
     const auto given =
         storyrt::Table::record({{"def", globals.def}, {"debug", globals.debug}, {"Platform", platform_}});

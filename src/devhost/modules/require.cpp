@@ -7,13 +7,11 @@
 
 #include "devhost/modules/budget.hpp"
 #include "devhost/modules/conversion.hpp"
+#include "devhost/names.hpp"
 #include "storyrt/foundation/files.hpp"
 
 namespace devhost {
 namespace {
-
-using storyrt::Failure;
-using storyrt::Result;
 
 constexpr int sourceUpvalue = lua_upvalueindex(1);
 /// By file: what the module returned, or this table itself while the module runs.

@@ -12,10 +12,6 @@
 namespace devhost {
 namespace {
 
-using storyrt::Failure;
-using storyrt::Result;
-using storyrt::Value;
-
 constexpr const char* lineName = "line";
 
 /// The message handler: makes the error a text that names a file and a line.

@@ -5,8 +5,8 @@
 
 #include "devhost/modules/budget.hpp"
 #include "devhost/modules/require.hpp"
+#include "devhost/names.hpp"
 #include "storyrt/foundation/log.hpp"
-#include "storyrt/foundation/result.hpp"
 #include "storyrt/foundation/table.hpp"
 
 namespace devhost {
@@ -18,22 +18,22 @@ public:
     Sandbox(ModuleSource source, storyrt::LogSink& log, const Limits& limits = {});
 
     /// Makes each field of the record a global.
-    storyrt::Result<> setGlobals(const storyrt::Value& record);
+    Result<> setGlobals(const Value& record);
     /// A record of these globals. Its tables may hold each other (see `dismantle`).
-    storyrt::Result<storyrt::Value> globals(std::initializer_list<const char*> names);
+    Result<Value> globals(std::initializer_list<const char*> names);
 
-    storyrt::Result<> runModule(std::string_view module);
+    Result<> runModule(std::string_view module);
 
     /// Only compiles a line.
-    storyrt::Result<> checkLine(std::string_view line);
+    Result<> checkLine(std::string_view line);
     /// Gives the line's first result; one that is not data comes as its text form.
-    storyrt::Result<storyrt::Value> runLine(std::string_view line);
+    Result<Value> runLine(std::string_view line);
 
 private:
     using Work = std::function<void(lua_State*)>;
 
     /// `source` names what is at fault when no line is known.
-    storyrt::Result<> protect(const std::string& source, Work work);
+    Result<> protect(const std::string& source, Work work);
 
     ModuleSource source_;
     storyrt::Log log_;

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "devhost/features.hpp"
+#include "devhost/names.hpp"
 #include "devhost/services/history.hpp"
 #include "storyrt/host/analytics.hpp"
 
 namespace devhost {
 
 /// Keeps what it is told, and sends nothing anywhere.
-class Analytics final : public storyrt::host::Analytics {
+class Analytics final : public host::Analytics {
 public:
     struct StateNotice {
         std::string machine;

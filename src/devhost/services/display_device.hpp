@@ -3,22 +3,22 @@
 #include <string>
 
 #include "devhost/features.hpp"
+#include "devhost/names.hpp"
 #include "devhost/services/sensor.hpp"
 #include "storyrt/host/display_device.hpp"
-#include "storyrt/math/srt.hpp"
 
 namespace devhost {
 
 /// "handheld", "headset" or "360".
-std::optional<storyrt::host::DisplayType> displayTypeNamed(std::string_view name);
+std::optional<host::DisplayType> displayTypeNamed(std::string_view name);
 
 /// A headset tracks its own orientation, which is the sensor's; the other displays leave that to the sensor.
-class DisplayDevice final : public storyrt::host::DisplayDevice {
+class DisplayDevice final : public host::DisplayDevice {
 public:
     struct State {
-        storyrt::host::DisplayType type = storyrt::host::DT_HHD;
-        std::optional<storyrt::Vector3> head;  ///< The tracked translation.
-        std::optional<storyrt::Quaternion> sensorRotation;
+        host::DisplayType type = host::DT_HHD;
+        std::optional<Vector3> head;  ///< The tracked translation.
+        std::optional<Quaternion> sensorRotation;
         bool planeCalibrated = false;
 
         double fovScalar = 1;
@@ -27,18 +27,18 @@ public:
         std::string splashPath;
         double outputAlpha = 1;
         int outputAlphaUpdates = 0;
-        std::optional<storyrt::Color> backgroundColor;
-        std::optional<storyrt::SRT> finalCamera;
+        std::optional<Color> backgroundColor;
+        std::optional<SRT> finalCamera;
     };
 
-    DisplayDevice(const Features& features, const Sensor& sensor, storyrt::host::DisplayType type)
+    DisplayDevice(const Features& features, const Sensor& sensor, host::DisplayType type)
         : state{type}, features_(features), sensor_(sensor) {}
 
-    storyrt::host::DisplayType getType() const override { return state.type; }
+    host::DisplayType getType() const override { return state.type; }
 
-    std::optional<storyrt::Quaternion> getSensorFusionOrientation() const override;
-    std::optional<storyrt::Vector3> getSensorFusionTranslation() const override { return state.head; }
-    std::optional<storyrt::Quaternion> getSensorRotation() const override;
+    std::optional<Quaternion> getSensorFusionOrientation() const override;
+    std::optional<Vector3> getSensorFusionTranslation() const override { return state.head; }
+    std::optional<Quaternion> getSensorRotation() const override;
     bool isARPlaneCalibrated() const override;
 
     void setFovScalar(double scalar) override { state.fovScalar = scalar; }
@@ -49,8 +49,8 @@ public:
 
     void setSplashPath(std::string_view path) override;
     void setOutputAlpha(double alpha) override;
-    void setBackgroundColor(const storyrt::Color& color) override;
-    void setFinalCamera(const storyrt::Vector3& position, const storyrt::Quaternion& orientation) override;
+    void setBackgroundColor(const Color& color) override;
+    void setFinalCamera(const Vector3& position, const Quaternion& orientation) override;
 
     State state;
 

@@ -9,12 +9,12 @@ namespace devhost {
 
 namespace fs = std::filesystem;
 
-storyrt::Result<> FileSystem::mkdir(std::string_view folder) {
+Result<> FileSystem::mkdir(std::string_view folder) {
     const auto path = storyrt::pathInside(workingFolder_, folder);
     if (!path) return path.failure();
     std::error_code error;
     fs::create_directories(*path, error);
-    if (error) return storyrt::Failure{*path + ": " + error.message()};
+    if (error) return Failure{*path + ": " + error.message()};
     return {};
 }
 

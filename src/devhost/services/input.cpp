@@ -6,7 +6,6 @@ namespace devhost {
 namespace {
 
 using namespace storyrt::host;
-using storyrt::Vector2;
 
 void movePointer(std::optional<Touch>& pointer, const Vector2& position) {
     pointer = Touch{position, pointer ? pointer->delta + (position - pointer->position) : Vector2{}};
@@ -129,8 +128,8 @@ double Input::getGamepadAxis(Gamepad pad, GamepadAxis axis) const {
     return value;
 }
 
-std::optional<storyrt::Quaternion> Input::getGamepadOrientation(Gamepad pad) const {
-    std::optional<storyrt::Quaternion> orientation;
+std::optional<Quaternion> Input::getGamepadOrientation(Gamepad pad) const {
+    std::optional<Quaternion> orientation;
     forEach(Feature::GamepadOrientation, pad, [&](const Controller& each, int) {
         if (!orientation) orientation = each.orientation;
     });

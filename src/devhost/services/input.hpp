@@ -5,6 +5,7 @@
 #include <string>
 
 #include "devhost/features.hpp"
+#include "devhost/names.hpp"
 #include "storyrt/host/input.hpp"
 
 namespace devhost {
@@ -17,7 +18,7 @@ public:
     void press(int button);
     void endFrame();
 
-    bool isDown(int button, storyrt::host::Press press) const;
+    bool isDown(int button, host::Press press) const;
     bool wasReleased(int button) const;
     /// The first 32 that are held.
     std::uint32_t mask() const;
@@ -35,20 +36,20 @@ private:
 
 /// A gamepad or a motion controller.
 struct Controller {
-    storyrt::host::GamepadClass kind = storyrt::host::C_TYPE_GAMEPAD;
+    host::GamepadClass kind = host::C_TYPE_GAMEPAD;
     Buttons buttons;
-    std::array<double, storyrt::host::C_AXIS_MAX> axes{};
-    std::optional<storyrt::Quaternion> orientation;
-    std::optional<storyrt::Vector3> position;
+    std::array<double, host::C_AXIS_MAX> axes{};
+    std::optional<Quaternion> orientation;
+    std::optional<Vector3> position;
     /// The name of the scene object that follows it.
     std::string boundObject;
 };
 
 /// What is set between two frames is what the next one sees, and holds until it is changed.
-class Input final : public storyrt::host::Input {
+class Input final : public host::Input {
 public:
     /// A controller's id is its place here: `C_0` to `C_3`.
-    using Controllers = std::array<std::optional<Controller>, storyrt::host::C_MAX>;
+    using Controllers = std::array<std::optional<Controller>, host::C_MAX>;
 
     explicit Input(const Features& features) : features_(features) {}
 
@@ -56,9 +57,9 @@ public:
     Buttons& modifiers() { return modifiers_; }
     Buttons& mouseButtons() { return mouseButtons_; }
     /// The first position is no movement.
-    void moveMouse(const storyrt::Vector2& position);
+    void moveMouse(const Vector2& position);
     /// Puts the one finger down or moves it; empty lifts it.
-    void touch(const std::optional<storyrt::Vector2>& position);
+    void touch(const std::optional<Vector2>& position);
     /// Connects it, as a gamepad, when it is not connected.
     Controller& controller(int id = 0);
     void disconnect(int id) { controllers_.at(id).reset(); }
@@ -67,30 +68,28 @@ public:
     /// Ends one-shot presses and movements.
     void endFrame();
 
-    bool isKeyDown(storyrt::host::Key key, storyrt::host::Press press) const override;
-    bool isModifierDown(storyrt::host::ModifierKey key) const override;
+    bool isKeyDown(host::Key key, host::Press press) const override;
+    bool isModifierDown(host::ModifierKey key) const override;
 
-    bool getMouseButton(storyrt::host::MouseButton button) const override;
-    bool isMouseMoving() const override { return getMouseDelta() != storyrt::Vector2{}; }
-    storyrt::Vector2 getMousePosition() const override { return mouse_ ? mouse_->position : storyrt::Vector2{}; }
-    storyrt::Vector2 getMouseDelta() const override { return mouse_ ? mouse_->delta : storyrt::Vector2{}; }
+    bool getMouseButton(host::MouseButton button) const override;
+    bool isMouseMoving() const override { return getMouseDelta() != Vector2{}; }
+    Vector2 getMousePosition() const override { return mouse_ ? mouse_->position : Vector2{}; }
+    Vector2 getMouseDelta() const override { return mouse_ ? mouse_->delta : Vector2{}; }
 
     int getTouchCount() const override { return finger_ ? 1 : 0; }
-    storyrt::host::Touch getTouch(int index) const override;
+    host::Touch getTouch(int index) const override;
 
-    std::uint32_t getGamepadButtonMask(storyrt::host::Gamepad pad) const override;
-    bool isGamepadButtonDown(storyrt::host::Gamepad pad, storyrt::host::GamepadButton button,
-                             storyrt::host::Press press) const override;
-    bool isGamepadButtonUp(storyrt::host::Gamepad pad, storyrt::host::GamepadButton button,
-                           storyrt::host::Press press) const override;
+    std::uint32_t getGamepadButtonMask(host::Gamepad pad) const override;
+    bool isGamepadButtonDown(host::Gamepad pad, host::GamepadButton button, host::Press press) const override;
+    bool isGamepadButtonUp(host::Gamepad pad, host::GamepadButton button, host::Press press) const override;
     /// Of `C_ANY`: the largest deflection.
-    double getGamepadAxis(storyrt::host::Gamepad pad, storyrt::host::GamepadAxis axis) const override;
-    std::optional<storyrt::Quaternion> getGamepadOrientation(storyrt::host::Gamepad pad) const override;
+    double getGamepadAxis(host::Gamepad pad, host::GamepadAxis axis) const override;
+    std::optional<Quaternion> getGamepadOrientation(host::Gamepad pad) const override;
 
     int getGamepadCount() const override;
     std::optional<int> getGamepadIndexFromID(int id) const override;
     std::optional<int> getGamepadIDFromIndex(int index) const override;
-    storyrt::host::GamepadClass getGamepadClass(int index) const override;
+    host::GamepadClass getGamepadClass(int index) const override;
     void bindController(std::string_view objectName, int id) override;
 
 private:
@@ -102,8 +101,8 @@ private:
     Buttons keys_;
     Buttons modifiers_;
     Buttons mouseButtons_;
-    std::optional<storyrt::host::Touch> mouse_;
-    std::optional<storyrt::host::Touch> finger_;
+    std::optional<host::Touch> mouse_;
+    std::optional<host::Touch> finger_;
     Controllers controllers_;
 };
 

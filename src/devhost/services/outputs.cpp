@@ -4,17 +4,17 @@
 
 namespace devhost {
 
-storyrt::Result<std::string> Outputs::path(std::string_view name) const {
+Result<std::string> Outputs::path(std::string_view name) const {
     return storyrt::pathInside(folder_, name);
 }
 
 void Outputs::write(std::string_view name, std::string_view content) {
     const auto target = path(name);
-    const storyrt::Result<> written = target ? storyrt::replaceFile(*target, content) : target.failure();
+    const Result<> written = target ? storyrt::replaceFile(*target, content) : target.failure();
     if (!written) report(written.failure());
 }
 
-void Outputs::report(const storyrt::Failure& failure) {
+void Outputs::report(const Failure& failure) {
     failed_ = true;
     log_.error(failure.message);
 }

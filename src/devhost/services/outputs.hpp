@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "devhost/names.hpp"
 #include "storyrt/foundation/log.hpp"
-#include "storyrt/foundation/result.hpp"
 
 namespace devhost {
 
@@ -14,9 +14,9 @@ public:
     Outputs(std::string folder, storyrt::LogSink& log) : folder_(std::move(folder)), log_(log) {}
 
     /// Where a file of that name goes.
-    storyrt::Result<std::string> path(std::string_view name) const;
+    Result<std::string> path(std::string_view name) const;
     void write(std::string_view name, std::string_view content);
-    void report(const storyrt::Failure& failure);
+    void report(const Failure& failure);
 
     bool failed() const { return failed_; }
 

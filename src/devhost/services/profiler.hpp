@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devhost/names.hpp"
 #include "devhost/services/outputs.hpp"
 #include "devhost/services/time.hpp"
 #include "storyrt/host/profiler.hpp"
@@ -7,7 +8,7 @@
 namespace devhost {
 
 /// Measures only how long it has run.
-class Profiler final : public storyrt::host::Profiler {
+class Profiler final : public host::Profiler {
 public:
     Profiler(const Time& time, Outputs& outputs) : time_(time), outputs_(outputs) {}
 

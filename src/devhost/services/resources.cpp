@@ -17,8 +17,8 @@ void ResourceGroup::prefetch() {
     if (framesToLoad_ == 0) framesToLoad_ = Resources::loadFrames;
 }
 
-storyrt::host::ResourceStatus ResourceGroup::status() const {
-    storyrt::host::ResourceStatus status;
+host::ResourceStatus ResourceGroup::status() const {
+    host::ResourceStatus status;
     for (const Resource& resource : resources_) {
         if (!owner_.isLoaded(resource.uri)) status.pending.push_back(resource.uri);
         if (resource.coerced) status.coerced.push_back(resource.uri);

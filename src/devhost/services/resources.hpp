@@ -4,13 +4,14 @@
 #include <set>
 #include <string>
 
+#include "devhost/names.hpp"
 #include "storyrt/host/resource_group.hpp"
 
 namespace devhost {
 
 class Resources;
 
-class ResourceGroup final : public storyrt::host::ResourceGroup {
+class ResourceGroup final : public host::ResourceGroup {
 public:
     struct Resource {
         std::string rtti;
@@ -25,7 +26,7 @@ public:
     void destroy() override;
     void addResource(std::string_view rtti, std::string_view uri) override;
     void prefetch() override;
-    storyrt::host::ResourceStatus status() const override;
+    host::ResourceStatus status() const override;
 
     /// As they were added, duplicates too.
     const std::vector<Resource>& resources() const { return resources_; }

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "devhost/names.hpp"
 #include "devhost/services/history.hpp"
 #include "storyrt/host/rpc.hpp"
 
 namespace devhost {
 
 /// Keeps what an editor would be sent.
-class Rpc final : public storyrt::host::Rpc {
+class Rpc final : public host::Rpc {
 public:
     struct StateChange {
         std::string machine;

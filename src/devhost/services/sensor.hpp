@@ -3,32 +3,31 @@
 #include <map>
 #include <optional>
 
+#include "devhost/names.hpp"
 #include "storyrt/host/sensor.hpp"
 
 namespace devhost {
 
 /// Reports the orientation that it is given, whatever its switches and filters say.
-class Sensor final : public storyrt::host::Sensor {
+class Sensor final : public host::Sensor {
 public:
     struct State {
-        storyrt::Quaternion orientation;
+        Quaternion orientation;
 
-        std::map<storyrt::host::SensorType, bool> active;
+        std::map<host::SensorType, bool> active;
         bool fusionEnabled = false;
         bool lowpassEnabled = false;
-        std::optional<storyrt::host::LowpassCurve> lowpassCurve;
+        std::optional<host::LowpassCurve> lowpassCurve;
         bool fixedLowpassEnabled = false;
         double fixedLowpassFactor = 0;
     };
 
-    void setActive(storyrt::host::SensorType type, bool active) override { state.active[type] = active; }
+    void setActive(host::SensorType type, bool active) override { state.active[type] = active; }
     void setSensorFusionEnabled(bool enabled) override { state.fusionEnabled = enabled; }
-    storyrt::Quaternion getSensorFusionOrientation() const override { return state.orientation; }
+    Quaternion getSensorFusionOrientation() const override { return state.orientation; }
 
     void setSensorFusionLowpassFilterEnable(bool enabled) override { state.lowpassEnabled = enabled; }
-    void setSensorFusionLowpassFilterCurve(const storyrt::host::LowpassCurve& curve) override {
-        state.lowpassCurve = curve;
-    }
+    void setSensorFusionLowpassFilterCurve(const host::LowpassCurve& curve) override { state.lowpassCurve = curve; }
     void setSensorFusionLowpassFilterEnabled(bool enabled, double factor) override {
         state.fixedLowpassEnabled = enabled;
         state.fixedLowpassFactor = factor;

@@ -31,7 +31,7 @@ std::string Stats::value(std::string_view name) const {
     return found == stats_.end() ? std::string() : found->second.value;
 }
 
-void Stats::createLogger(const storyrt::host::StatLogger& logger) {
+void Stats::createLogger(const host::StatLogger& logger) {
     const auto path = outputs_.path(logger.filename);
     if (!path) return outputs_.report(path.failure());
     loggers_.push_back({logger, std::ofstream(*path)});

@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 
+#include "devhost/names.hpp"
 #include "devhost/services/outputs.hpp"
 #include "devhost/services/time.hpp"
 #include "storyrt/host/stats.hpp"
@@ -11,13 +12,13 @@
 namespace devhost {
 
 /// Each logger's file has a line of column names, then its rows. A column that nothing sets is empty.
-class Stats final : public storyrt::host::Stats {
+class Stats final : public host::Stats {
 public:
     Stats(const Time& time, Outputs& outputs) : time_(time), outputs_(outputs) {}
 
     void create(std::string_view name, std::string_view initialValue, bool resetEachFrame) override;
     void set(std::string_view name, std::string_view value) override;
-    void createLogger(const storyrt::host::StatLogger& logger) override;
+    void createLogger(const host::StatLogger& logger) override;
 
     /// Sets the "frames::" statistics and writes the rows that are due.
     void endFrame();
@@ -31,7 +32,7 @@ private:
     };
 
     struct Logger {
-        storyrt::host::StatLogger settings;
+        host::StatLogger settings;
         std::ofstream file;
         double lastRow = -std::numeric_limits<double>::infinity();  ///< A stamp of `Time::raw`.
     };

@@ -18,7 +18,7 @@ NativeFSM& StoryManager::machine(std::string_view name) {
     return machines_.try_emplace(std::string(name), *this, name).first->second;
 }
 
-storyrt::Handle<storyrt::host::NativeFSM> StoryManager::getFSM(std::string_view name) {
+Handle<host::NativeFSM> StoryManager::getFSM(std::string_view name) {
     return features_.offers(Feature::NativeFsm) ? &machine(name) : nullptr;
 }
 

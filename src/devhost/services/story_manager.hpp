@@ -5,6 +5,7 @@
 #include <set>
 
 #include "devhost/features.hpp"
+#include "devhost/names.hpp"
 #include "devhost/services/calls.hpp"
 #include "storyrt/foundation/log.hpp"
 #include "storyrt/host/story_manager.hpp"
@@ -14,7 +15,7 @@ namespace devhost {
 class StoryManager;
 
 /// Has the content of every state, but for those that are withheld.
-class NativeFSM final : public storyrt::host::NativeFSM {
+class NativeFSM final : public host::NativeFSM {
 public:
     NativeFSM(const StoryManager& manager, std::string_view name) : manager_(manager), name_(name) {}
     ~NativeFSM() override = default;
@@ -34,7 +35,7 @@ private:
     std::vector<std::string> downloads_;
 };
 
-class StoryManager final : public storyrt::host::StoryManager {
+class StoryManager final : public host::StoryManager {
 public:
     using Names = std::set<std::string, std::less<>>;
 
@@ -58,7 +59,7 @@ public:
     /// There is a machine of every name.
     NativeFSM& machine(std::string_view name);
 
-    storyrt::Handle<storyrt::host::NativeFSM> getFSM(std::string_view name) override;
+    Handle<host::NativeFSM> getFSM(std::string_view name) override;
     bool canPrefetchState(std::string_view qualifiedState) const override;
     void sendEvent(std::string_view event, std::string_view data) override;
 

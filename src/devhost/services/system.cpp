@@ -6,7 +6,7 @@ void System::beginFrame(std::int64_t frame) {
     randomState_ = static_cast<std::uint64_t>(frame);
 }
 
-storyrt::Handle<storyrt::host::ResourceGroup> System::createResourceGroup(std::string_view id) {
+Handle<host::ResourceGroup> System::createResourceGroup(std::string_view id) {
     return &resources_.createGroup(id);
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "devhost/features.hpp"
+#include "devhost/names.hpp"
 #include "devhost/services/calls.hpp"
 #include "devhost/services/resources.hpp"
 #include "storyrt/foundation/log.hpp"
@@ -11,7 +12,7 @@
 
 namespace devhost {
 
-class System final : public storyrt::host::System {
+class System final : public host::System {
 public:
     struct State {
         std::string model = "devhost";
@@ -27,7 +28,7 @@ public:
     /// Seeds the random source, so that a frame's numbers do not depend on how many were drawn before it.
     void beginFrame(std::int64_t frame);
 
-    storyrt::Handle<storyrt::host::ResourceGroup> createResourceGroup(std::string_view id) override;
+    Handle<host::ResourceGroup> createResourceGroup(std::string_view id) override;
     int getPendingResourceCount() const override { return resources_.loadingCount(); }
     void gc(double /*budget*/) override { ++state.collections; }
     void reset() override;
@@ -49,7 +50,7 @@ private:
 };
 
 /// Keeps the settings; the stand-in has no worker threads.
-class JobManager final : public storyrt::host::JobManager {
+class JobManager final : public host::JobManager {
 public:
     struct State {
         std::optional<bool> multithreaded;

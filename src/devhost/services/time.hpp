@@ -2,12 +2,13 @@
 
 #include <optional>
 
+#include "devhost/names.hpp"
 #include "storyrt/host/time.hpp"
 
 namespace devhost {
 
 /// Every clock but the calendar moves only in `advance`, so a frame sees one time throughout.
-class Time final : public storyrt::host::Time {
+class Time final : public host::Time {
 public:
     /// Begins a frame that comes `seconds` after the previous one.
     void advance(double seconds);
