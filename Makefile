@@ -1,10 +1,13 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests bench fuzz examples -name '*.[ch]pp' 2>/dev/null)
 
-.PHONY: build test sanitize bench format check-format packages clean
+.PHONY: run build test sanitize bench format check-format packages clean
 
 build: build/release/build.ninja
 	cmake --build --preset release --target storyplayer
+
+run: build
+	build/release/storyplayer play packages/hearthway --workdir build/run
 
 test: build/release/build.ninja
 	cmake --build --preset release

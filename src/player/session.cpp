@@ -13,21 +13,20 @@ Result<> Session::load() {
     if (!std::filesystem::is_directory(options.packageFolder, error)) {
         return Failure{options.packageFolder + ": no such package folder"};
     }
-    if (Result<> loaded = runtime_.load(); !loaded) return loaded;
     std::filesystem::create_directories(options.workingFolder, error);
     if (error) return Failure{"Cannot make the working folder " + options.workingFolder + ": " + error.message()};
-    return {};
+    return runtime_.emplace(engine_).load();
 }
 
 Result<> Session::start() {
-    if (!engine_.initialize(runtime_.application())) return Failure{"The story cannot start"};
+    if (!engine_.initialize(runtime().application())) return Failure{"The story cannot start"};
     return {};
 }
 
 ExitStatus Session::finish(const Result<>& outcome) {
     if (!outcome) engine_.log().write(storyrt::Severity::Error, outcome.failure().message);
     engine_.terminate();
-    return outcome && !runtime_.failed() && !engine_.outputs().failed() ? ExitStatus::Success : ExitStatus::Failure;
+    return outcome && !runtime().failed() && !engine_.outputs().failed() ? ExitStatus::Success : ExitStatus::Failure;
 }
 
 }  // namespace player

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "devhost/engine.hpp"
 #include "player/exit_status.hpp"
 #include "storyrt/app/runtime.hpp"
@@ -11,7 +13,7 @@ class Session {
 public:
     explicit Session(const devhost::EngineOptions& options) : engine_(options) {}
 
-    /// Loads the package, and makes the working folder.
+    /// Makes the working folder and the runtime, and loads the package.
     storyrt::Result<> load();
     /// Initialises the story.
     storyrt::Result<> start();
@@ -19,11 +21,12 @@ public:
     ExitStatus finish(const storyrt::Result<>& outcome);
 
     devhost::Engine& engine() { return engine_; }
-    storyrt::Runtime& runtime() { return runtime_; }
+    /// Once the package is loaded.
+    storyrt::Runtime& runtime() { return runtime_.value(); }
 
 private:
     devhost::Engine engine_;
-    storyrt::Runtime runtime_{engine_};
+    std::optional<storyrt::Runtime> runtime_;
 };
 
 }  // namespace player
