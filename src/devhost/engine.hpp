@@ -4,8 +4,7 @@
 #include "devhost/input_script.hpp"
 #include "devhost/modules/module_loader.hpp"
 #include "devhost/names.hpp"
-#include "devhost/render/render_manager.hpp"
-#include "devhost/render/renderer.hpp"
+#include "devhost/picture/picture.hpp"
 #include "devhost/services/analytics.hpp"
 #include "devhost/services/avatar.hpp"
 #include "devhost/services/display_device.hpp"
@@ -65,6 +64,7 @@ public:
     Resources& resources() { return resources_; }
     Outputs& outputs() { return outputs_; }
     Assets& assets() { return assets_; }
+    Picture& picture() { return picture_; }
     /// The newest scene, while it exists.
     const Handle<Scene>& scene() const { return scene_; }
     /// Those of the older audio interface.
@@ -147,7 +147,8 @@ private:
     TextureAnimationManager flipbooks_{context_};
     Renderer renderer_{context_};
     RenderDebug renderDebug_{time_};
-    RenderManager renderManager_{context_, [](Extent) { return Image{1, 1, {{}}}; }};
+    RenderManager renderManager_{context_, [this](Extent size) { return picture_.photograph(size); }};
+    Picture picture_{renderManager_, renderer_, renderDebug_, displayDevice_};
 
     InputScript script_;
     host::Application* application_ = nullptr;

@@ -58,7 +58,6 @@ public:
 
     /// The view that the definition names as `mainview`, else that of its first node.
     const Handle<RenderView>& mainView() const { return mainView_; }
-    Scene& scene() const { return scene_; }
 
     /// Of an instance.
     std::string modelUri;

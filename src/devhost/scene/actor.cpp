@@ -8,7 +8,6 @@ namespace devhost {
 
 Actor::Actor(Scene& scene, SceneContext& shared, std::string_view name, std::string_view modelUri)
     : NodeOf(scene, shared, name),
-      owner_(scene),
       modelUri_(modelUri),
       model_(shared.assets.model(modelUri)),
       hiddenBones_(model_.bones.size()) {}
@@ -95,7 +94,7 @@ const Animation* Actor::animationOf(const Bone& bone) const {
 Animation* Actor::makeClip(std::string_view name, const host::ClipRange& clip) {
     if (clip.uri.empty()) return nullptr;
     auto& animation = makePart<Animation>(context(), name, clip);
-    owner_.drive(animation);
+    scene().drive(animation);
     return &animation;
 }
 

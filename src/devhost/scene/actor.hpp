@@ -49,7 +49,6 @@ private:
     const Animation* animationOf(const Bone& bone) const;
     Animation* makeClip(std::string_view name, const host::ClipRange& clip);
 
-    Scene& owner_;
     std::string modelUri_;
     const Model& model_;
     std::vector<bool> hiddenBones_;

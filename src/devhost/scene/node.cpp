@@ -18,8 +18,8 @@ SRT within(const SRT& parent, const SRT& local) {
     return {frame.transformPoint(local.position), frame.rotation * local.rotation, frame.scale * local.scale};
 }
 
-Node::Node(Scene& scene, SceneContext& shared, host::Transform& transform)
-    : scene_(scene), context_(shared), transform_(transform), serial_(scene.nextSerial()) {}
+Node::Node(Scene& owner, SceneContext& shared, host::Transform& transform)
+    : scene_(owner), context_(shared), transform_(transform), serial_(owner.nextSerial()) {}
 
 bool Node::shown() const {
     refresh();

@@ -22,11 +22,12 @@ SRT within(const SRT& parent, const SRT& local);
 /// A place in the hierarchy: the half of every kind of transform that does not depend on the kind.
 class Node {
 public:
-    Node(Scene& scene, SceneContext& shared, host::Transform& transform);
+    Node(Scene& owner, SceneContext& shared, host::Transform& transform);
     virtual ~Node() = default;
 
     static Node& of(host::Transform& transform) { return dynamic_cast<Node&>(transform); }
 
+    Scene& scene() const { return scene_; }
     /// Visible and active, and its ancestors too.
     bool shown() const;
     /// Empty for what has no geometry.
@@ -90,8 +91,8 @@ private:
 template <class Interface>
 class NodeOf : public Owned<Interface>, public Node {
 public:
-    NodeOf(Scene& scene, SceneContext& shared, std::string_view name)
-        : Owned<Interface>(shared.objects, name), Node(scene, shared, *this) {}
+    NodeOf(Scene& owner, SceneContext& shared, std::string_view name)
+        : Owned<Interface>(shared.objects, name), Node(owner, shared, *this) {}
 
     SRT getLocal() const final { return local_; }
     void setLocal(const SRT& pose) final { change(local_, pose); }
