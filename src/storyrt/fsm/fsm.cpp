@@ -179,7 +179,7 @@ void FSM::setCurrent(StatePtr state, Phase phase) {
 
 void FSM::forgetPrevious() {
     // A task of the state that is suspended in the middle of an event would hold on to it for ever.
-    if (const StatePtr state = std::exchange(prevstate_, nullptr)) state->scheduler().reset();
+    if (const StatePtr state = std::exchange(prevstate_, nullptr)) state->stopTasks();
 }
 
 void FSM::onTransition(FSMState* left, FSMState& entered) {

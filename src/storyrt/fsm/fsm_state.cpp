@@ -23,11 +23,16 @@ bool isFinite(const Value& value) {
 }  // namespace
 
 FSMState::FSMState(FSM& owner, StateDef& def)
-    : owner_(owner),
-      def_(def),
-      variables_{owner.vars, owner.context().globals},
-      timer_(owner.context().tasks.time()),
-      scheduler_(owner.context().tasks, Scheduler::NamedAfter{def.name}) {}
+    : owner_(owner), def_(def), variables_{owner.vars, owner.context().globals}, timer_(owner.context().tasks.time()) {}
+
+Scheduler& FSMState::scheduler() {
+    if (!scheduler_) scheduler_ = std::make_unique<Scheduler>(owner_.context().tasks, Scheduler::NamedAfter{name()});
+    return *scheduler_;
+}
+
+void FSMState::stopTasks() {
+    if (scheduler_) scheduler_->reset();
+}
 
 double FSMState::progress() const {
     const double duration = def_.duration.value_or(0);
@@ -78,7 +83,7 @@ void FSMState::onUpdate(double dt) {
         }
     }
     processTimedActions(last, now);
-    scheduler_.update();
+    if (scheduler_) scheduler_->update();
     processEvent(Event::Update);
 }
 
@@ -116,8 +121,8 @@ void FSMState::processTimedActions(double last, double now) {
 }
 
 void FSMState::startPeriodicAction(const Action& action) {
-    if (scheduler_.taskCount() < maxTasks) {
-        scheduler_.schedule(0, [this, &action] { repeat(action); });
+    if (scheduler().taskCount() < maxTasks) {
+        scheduler().schedule(0, [this, &action] { repeat(action); });
     } else if (!std::exchange(overrun_, true)) {
         def_.raw.warn("too many periodic actions run at once; further ones are not started");
     }
@@ -132,7 +137,7 @@ void FSMState::repeat(const Action& action) {
     while (totalTime() < end) {
         executeAction(action);
         if (once) return;
-        scheduler_.yield(interval);
+        scheduler().yield(interval);
     }
 }
 

@@ -49,7 +49,7 @@ public:
     const Value& vars() const { return vars_; }
 
     /// Ticked by the state's update, so its tasks stop unfinished when the state is left.
-    Scheduler& scheduler() { return scheduler_; }
+    Scheduler& scheduler();
 
     /// The list of its three times, its loop counter and its variables.
     Value save() const;
@@ -68,6 +68,7 @@ private:
     void onUpdate(double dt);
     void processEvent(Event event);
     void seek(double progress);
+    void stopTasks();
 
     void takeRecordedTransition();
     /// Plays the passes that have ended since `last`. Gives where the window of the present pass begins.
@@ -90,8 +91,8 @@ private:
     bool overrun_ = false;                           ///< A periodic action has been refused.
     const Transition* nextstate_ = nullptr;          ///< Takes effect at the start of the next update.
     const Transition* pendingTransition_ = nullptr;  ///< Chosen, but waits for the end of a pass or for content.
+    std::unique_ptr<Scheduler> scheduler_;           ///< Made when it is first needed.
     Value vars_;
-    Scheduler scheduler_;
 };
 
 using StatePtr = std::shared_ptr<FSMState>;

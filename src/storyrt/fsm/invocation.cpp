@@ -17,24 +17,30 @@ std::vector<Value> readArguments(const Definition& entry) {
     return arguments;
 }
 
-}  // namespace
-
 template <class Outcome>
-Invocation<Outcome>::Invocation(Definition entry, const Declarations<Outcome>& declarations, const Scopes& variables,
-                                const Log& log) {
-    const std::string key = toText(entry.value()[1]);
-    auto arguments = readArguments(entry);
-    source_ = std::make_unique<Source>(std::move(entry), std::move(arguments));
+BoundWork<Outcome> bindEntry(CallSite& site, const Declarations<Outcome>& declarations, const Scopes& variables,
+                             const Log& log, std::pmr::memory_resource& memory) {
+    const std::string key = toText(site.entry.value()[1]);
+    if (const auto* declaration = declarations.find(key)) return declaration->bind(Arguments(site), variables, memory);
 
-    if (const auto* declaration = declarations.find(key)) {
-        work_ = declaration->bind(Arguments(source_->site), variables);
-        return;
-    }
-    work_ = [&log, warning = unknownKeyWarning(key)](const Call&) {
+    const auto warn = [&log, warning = unknownKeyWarning(key)](const Call&) {
         log.warning(warning);
         return static_cast<Outcome>(true);
     };
+    return {warn, memory};
 }
+
+}  // namespace
+
+template <class Outcome>
+Invocation<Outcome>::Source::Source(Definition definition)
+    : entry(std::move(definition)), arguments(readArguments(entry)) {}
+
+template <class Outcome>
+Invocation<Outcome>::Invocation(Definition entry, const Declarations<Outcome>& declarations, const Scopes& variables,
+                                const Log& log, std::pmr::memory_resource& memory)
+    : source_(std::make_unique<Source>(std::move(entry))),
+      work_(bindEntry(source_->site, declarations, variables, log, memory)) {}
 
 template class Invocation<void>;
 template class Invocation<bool>;

@@ -12,7 +12,8 @@ template <class Outcome>
 class Invocation {
 public:
     /// `entry` is the list of a key and, optionally, the list of its arguments.
-    Invocation(Definition entry, const Declarations<Outcome>& declarations, const Scopes& variables, const Log& log);
+    Invocation(Definition entry, const Declarations<Outcome>& declarations, const Scopes& variables, const Log& log,
+               std::pmr::memory_resource& memory);
 
     Outcome operator()(FSMState& state, const Scopes& variables, double actionTime) const {
         return work_(Call(source_->site, state, variables, actionTime));
@@ -20,8 +21,7 @@ public:
 
 private:
     struct Source {
-        Source(Definition definition, std::vector<Value> values)
-            : entry(std::move(definition)), arguments(std::move(values)) {}
+        explicit Source(Definition definition);
 
         Definition entry;
         std::vector<Value> arguments;
@@ -29,7 +29,7 @@ private:
     };
 
     std::unique_ptr<Source> source_;
-    typename Declaration<Outcome>::Work work_;
+    BoundWork<Outcome> work_;
 };
 
 }  // namespace storyrt

@@ -12,10 +12,13 @@ Machines::~Machines() {
     for (FSM* machine : list_) machine->stop();
 }
 
-void Machines::build(const Definition& rows) {
-    for (const Definition& row : ensemble_->reader.items(rows)) {
+void Machines::build(const Definition& tree) {
+    for (const Definition& row : ensemble_->reader.items(tree["story"]["statemachines"])) {
         if (!row.table()) continue;
-        createFSM({row[1].text(""), row[2], row[3].text(""), row[4].flag()});
+        const std::string name = row[1].text("");
+        // Warnings name a state table by the place where it is written, if that is the usual one.
+        const bool atHome = row.value()[2].table() && row.value()[2] == tree.value()[name]["states"];
+        createFSM({name, atHome ? tree[name]["states"] : row[2], row[3].text(""), row[4].flag()});
     }
 }
 

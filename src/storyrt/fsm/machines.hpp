@@ -16,8 +16,9 @@ public:
     Machines& operator=(const Machines&) = delete;
     ~Machines();
 
-    /// Appends a machine for each row of name, state table, initial state and suspended flag. None is run.
-    void build(const Definition& rows);
+    /// Appends a machine for each row of the definition tree's `story.statemachines`: its name, state table, initial
+    /// state and suspended flag. None is run.
+    void build(const Definition& tree);
     /// Drops every machine, without calling exit handlers. The states of the next ones are read afresh.
     void clear();
 

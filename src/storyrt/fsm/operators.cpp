@@ -18,38 +18,32 @@ int positionAmong(std::string_view choices, std::string_view name) {
     }
 }
 
-/// A variable can hold a text that reads as a number: a save or the editor may have put it there.
-std::optional<double> asNumber(const Value& value) {
-    return value.text() ? toNumber(value) : value.number();
+/// A variable can hold a text that reads as a number, when a save or the editor has put it there.
+bool isNumericText(const Value& value) {
+    return value.text() && toNumber(value);
 }
 
-std::optional<double> draw(double highest, host::System& system) {
-    if (!std::isfinite(highest) || highest < 1 || highest != std::floor(highest)) return std::nullopt;
-    return 1 + std::floor(system.random() * highest);
+Value asNumber(const Value& numericText) {
+    return toNumber(numericText).value_or(0);
 }
 
-std::optional<double> calculate(double left, Operator op, double right) {
+bool isDrawable(double highest) {
+    return std::isfinite(highest) && highest >= 1 && highest == std::floor(highest);
+}
+
+double calculate(double left, Operator op, double right) {
     switch (op) {
         case Operator::Add: return left + right;
         case Operator::Subtract: return left - right;
         case Operator::Multiply: return left * right;
-        case Operator::Divide: return left / right;
-        default: return std::nullopt;
+        default: return left / right;
     }
 }
 
-std::partial_ordering order(const Value& variable, const Value& value) {
-    if (const auto right = asNumber(value)) {
-        const auto left = variable.number();
-        return left ? *left <=> *right : std::partial_ordering::unordered;
-    }
-    if (variable.text() && value.text()) return *variable.text() <=> *value.text();
+std::partial_ordering order(const Value& left, const Value& right) {
+    if (left.number() && right.number()) return *left.number() <=> *right.number();
+    if (left.text() && right.text()) return *left.text() <=> *right.text();
     return std::partial_ordering::unordered;
-}
-
-bool equal(const Value& variable, const Value& value) {
-    const auto right = asNumber(value);
-    return right ? variable.number() == right : variable == value;
 }
 
 }  // namespace
@@ -63,34 +57,43 @@ Comparison toComparison(std::string_view name) {
 }
 
 void setVariableOp(Variables& variables, Variables::Slot slot, Operator op, const Value& value, host::System& system) {
+    if (isNumericText(value)) return setVariableOp(variables, slot, op, asNumber(value), system);
+
     const Value& variable = variables.get(slot);
-    const auto right = asNumber(value);
-    const auto store = [&](auto result) {
-        if (result) variables.set(slot, *result);
-    };
+    const auto right = value.number();
     switch (op) {
-        case Operator::Set: variables.set(slot, right ? Value(*right) : value); break;
-        case Operator::Undefine: variables.set(slot, Value()); break;
-        case Operator::Toggle:
-            if (const auto boolean = variable.boolean()) variables.set(slot, !*boolean);
+        case Operator::Set: variables.set(slot, value); break;
+        case Operator::Add:
+        case Operator::Subtract:
+        case Operator::Multiply:
+        case Operator::Divide:
+            if (right && isNumericText(variable)) variables.set(slot, asNumber(variable));
+            if (const auto left = variable.number(); left && right) variables.set(slot, calculate(*left, op, *right));
             break;
         case Operator::Negate:
             if (const auto number = variable.number()) variables.set(slot, -*number);
             break;
-        case Operator::Random:
-            if (variable.present() && right) store(draw(*right, system));
+        case Operator::Toggle:
+            if (const auto boolean = variable.boolean()) variables.set(slot, !*boolean);
             break;
-        default:
-            if (const auto left = asNumber(variable); left && right) store(calculate(*left, op, *right));
+        case Operator::Random:
+            if (variable.present() && right && isDrawable(*right)) {
+                variables.set(slot, 1 + std::floor(system.random() * *right));
+            }
+            break;
+        case Operator::Undefine: variables.set(slot, Value()); break;
+        case Operator::Unknown: break;
     }
 }
 
 bool compareVariableOp(const Value& variable, Comparison comparison, const Value& value) {
+    if (isNumericText(value)) return compareVariableOp(variable, comparison, asNumber(value));
+
     switch (comparison) {
         case Comparison::Defined: return !variable.isNil();
         case Comparison::Undefined: return variable.isNil();
-        case Comparison::Equals: return equal(variable, value);
-        case Comparison::NotEquals: return !equal(variable, value);
+        case Comparison::Equals: return variable == value;
+        case Comparison::NotEquals: return variable != value;
         case Comparison::LessThan: return std::is_lt(order(variable, value));
         case Comparison::GreaterThan: return std::is_gt(order(variable, value));
         case Comparison::LessThanOrEquals: return std::is_lteq(order(variable, value));

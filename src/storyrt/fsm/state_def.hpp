@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,8 +18,10 @@ constexpr double unlimited = std::numeric_limits<double>::infinity();
 
 /// Commands, and the conditions that must all hold for them.
 struct Guarded {
-    std::vector<Invocation<bool>> conditions;
-    std::vector<Invocation<void>> commands;
+    explicit Guarded(std::pmr::memory_resource& memory) : conditions(&memory), commands(&memory) {}
+
+    std::pmr::vector<Invocation<bool>> conditions;
+    std::pmr::vector<Invocation<void>> commands;
 };
 
 /// Times are seconds of the state's local time.
@@ -50,14 +53,21 @@ struct Transition : Guarded {
 
 /// What a state does on one event, in list order.
 struct Reaction {
+    Reaction(Event on, std::pmr::memory_resource& memory) : event(on), actions(&memory), transitions(&memory) {}
+
     Event event;
-    std::vector<Action> actions;
-    std::vector<const Transition*> transitions;
+    std::pmr::vector<Action> actions;
+    std::pmr::vector<const Transition*> transitions;
 };
 
 /// A state as its definition describes it, shared by every entry of the state and every machine that has it.
 struct StateDef {
-    StateDef(std::string stateName, Definition definition) : name(std::move(stateName)), raw(std::move(definition)) {}
+    StateDef(std::string stateName, Definition definition, std::pmr::memory_resource& memory)
+        : timedActions(&memory),
+          reactions(&memory),
+          transitions(&memory),
+          name(std::move(stateName)),
+          raw(std::move(definition)) {}
 
     /// Null when the state has no action or transition on the event.
     const Reaction* reactionTo(Event event) const {
@@ -74,9 +84,9 @@ struct StateDef {
     bool looping = false;
     std::optional<double> loopcount;
 
-    std::vector<Action> timedActions;
-    std::vector<Reaction> reactions;
-    std::vector<Transition> transitions;
+    std::pmr::vector<Action> timedActions;
+    std::pmr::vector<Reaction> reactions;
+    std::pmr::vector<Transition> transitions;
     /// The story-wide events that can have an effect on it. `Event::Other` among them stands for every event.
     std::vector<Event> hears;
 

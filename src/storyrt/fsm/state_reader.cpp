@@ -51,7 +51,8 @@ Reaction& reactionFor(StateDef& state, Event event) {
     auto& reactions = state.reactions;
     const auto place = std::lower_bound(reactions.begin(), reactions.end(), event,
                                         [](const Reaction& reaction, Event other) { return reaction.event < other; });
-    return place != reactions.end() && place->event == event ? *place : *reactions.insert(place, {event, {}, {}});
+    if (place != reactions.end() && place->event == event) return *place;
+    return *reactions.emplace(place, event, *reactions.get_allocator().resource());
 }
 
 std::vector<Event> eventsHeardBy(const StateDef& state) {
@@ -139,12 +140,12 @@ Guarded StateReader::readGuarded(const Definition& definition, Variables& locals
         return single && afford(single, 1) ? std::vector{single} : std::vector<Definition>();
     };
     const Scopes variables{locals, context_.globals};
-    Guarded guarded;
+    Guarded guarded(memory_);
     for (Definition& entry : entries("conditions", "condition")) {
-        guarded.conditions.emplace_back(std::move(entry), context_.vocabulary.conditions, variables, log());
+        guarded.conditions.emplace_back(std::move(entry), context_.vocabulary.conditions, variables, log(), memory_);
     }
     for (Definition& entry : entries("commands", "command")) {
-        guarded.commands.emplace_back(std::move(entry), context_.vocabulary.commands, variables, log());
+        guarded.commands.emplace_back(std::move(entry), context_.vocabulary.commands, variables, log(), memory_);
     }
     return guarded;
 }

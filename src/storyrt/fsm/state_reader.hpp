@@ -20,6 +20,9 @@ public:
     std::vector<Definition> fields(const Definition& record);
 
     const Log& log() const { return context_.log; }
+    /// Keeps what a frame reads of the states close together: strewn over the heap, a thousand machines take twice as
+    /// long. It lasts as long as the reader.
+    std::pmr::memory_resource& memory() { return memory_; }
 
 private:
     bool afford(const Definition& definition, std::size_t entries);
@@ -31,6 +34,7 @@ private:
 
     const MachineContext& context_;
     EventNames& events_;
+    std::pmr::monotonic_buffer_resource memory_;
     std::size_t entriesRead_ = 0;
 };
 

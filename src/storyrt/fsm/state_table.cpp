@@ -7,13 +7,13 @@ namespace storyrt {
 namespace {
 
 /// A state that loops until `event` interrupts it.
-StateDef waitingState(std::string_view name, std::string_view event, Value actions, const Log& log) {
+StateDef waitingState(std::string_view name, std::string_view event, Value actions, StateReader& reader) {
     const auto transition = Table::record({{"onevent", event}, {"interrupt", true}});
     const auto state = Table::record({{"duration", 1},
                                       {"looping", true},
                                       {"actions", std::move(actions)},
                                       {"transitions", Table::list({transition})}});
-    return {std::string(name), Definition(state, std::string(name), log)};
+    return {std::string(name), Definition(state, std::string(name), reader.log()), reader.memory()};
 }
 
 Value preloadActions(std::string_view start) {
@@ -26,11 +26,12 @@ Value preloadActions(std::string_view start) {
 StateTable::StateTable(const Definition& definition, StateReader& reader)
     : definition_(definition),
       reader_(reader),
-      preloadSync_(waitingState(preloadSyncName, preloadCompletedEvent, Value(), reader.log())) {
+      states_(&reader.memory()),
+      preloadSync_(waitingState(preloadSyncName, preloadCompletedEvent, Value(), reader)) {
     reader.read(preloadSync_, locals_);
     for (const Definition& state : reader.fields(definition)) {
         if (state.key() == preloadSyncName || !state.table()) continue;
-        reader.read(states_.try_emplace(state.key(), state.key(), state).first->second, locals_);
+        reader.read(states_.try_emplace(state.key(), state.key(), state, reader.memory()).first->second, locals_);
     }
     for (auto& entry : states_) {
         for (Transition& transition : entry.second.transitions) transition.destination = find(transition.dest);
@@ -51,7 +52,7 @@ std::vector<std::string> StateTable::names() const {
 StateDef& StateTable::preload(const StateDef& start) {
     if (const auto made = preloads_.find(start.name); made != preloads_.end()) return made->second;
 
-    auto unread = waitingState(preloadName, doneLoadingEvent, preloadActions(start.name), reader_.log());
+    auto unread = waitingState(preloadName, doneLoadingEvent, preloadActions(start.name), reader_);
     StateDef& state = preloads_.emplace(start.name, std::move(unread)).first->second;
     reader_.read(state, locals_);
     for (Transition& transition : state.transitions) {

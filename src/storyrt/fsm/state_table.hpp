@@ -38,7 +38,7 @@ public:
     Variables makeLocals() const;
 
 private:
-    using States = std::map<std::string, StateDef, std::less<>>;
+    using States = std::pmr::map<std::string, StateDef, std::less<>>;
 
     Definition definition_;
     StateReader& reader_;

@@ -19,7 +19,7 @@ public:
 
     Slot slot(std::string_view name) { return static_cast<Slot>(names_->intern(name)); }
 
-    /// The reference holds until the next `set`.
+    /// The reference holds until another variable is set.
     const Value& get(Slot slot) const {
         const auto index = static_cast<std::size_t>(slot);
         return index < values_.size() ? values_[index] : Value::nil();

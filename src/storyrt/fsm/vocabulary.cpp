@@ -42,10 +42,12 @@ Outcome Declaration<Outcome>::operator()(const Call& call) const {
 }
 
 template <class Outcome>
-auto Declaration<Outcome>::bind(const Arguments& arguments, const Scopes& variables) const -> Work {
+BoundWork<Outcome> Declaration<Outcome>::bind(const Arguments& arguments, const Scopes& variables,
+                                              std::pmr::memory_resource& memory) const {
     // What is missing is reported if and when the entry runs.
-    if (!meetsRequirements(parameters_, arguments, &Arguments::reads)) return std::cref(*this);
-    return prepare_ ? prepare_(arguments, variables) : Work(std::cref(work_));
+    if (!meetsRequirements(parameters_, arguments, &Arguments::reads)) return {std::cref(*this), memory};
+    if (!prepare_) return {std::cref(work_), memory};
+    return prepare_(arguments, variables, memory);
 }
 
 template <class Outcome>

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "storyrt/fsm/call.hpp"
+#include "storyrt/fsm/bound_work.hpp"
 #include "storyrt/fsm/parameter.hpp"
 
 namespace storyrt {
@@ -17,7 +17,7 @@ template <class Outcome>
 class Declaration {
 public:
     using Work = std::function<Outcome(const Call&)>;
-    using Prepare = std::function<Work(const Arguments&, const Scopes&)>;
+    using Prepare = std::function<BoundWork<Outcome>(const Arguments&, const Scopes&, std::pmr::memory_resource&)>;
 
     Declaration(const Header& header, std::vector<Parameter> parameters, Work work, Prepare prepare);
 
@@ -26,7 +26,8 @@ public:
 
     Outcome operator()(const Call& call) const;
     /// The work for one place in a definition, whose arguments never change. It refers to this declaration.
-    Work bind(const Arguments& arguments, const Scopes& variables) const;
+    BoundWork<Outcome> bind(const Arguments& arguments, const Scopes& variables,
+                            std::pmr::memory_resource& memory) const;
 
 private:
     Value ui_;
@@ -50,7 +51,10 @@ public:
     template <class Prepare>
     void addPrepared(std::string_view key, const Header& header, std::vector<Parameter> parameters, Prepare prepare) {
         Work unprepared = [prepare](const Call& call) { return prepare(call, call.variables())(call); };
-        insert(key, Entry(header, std::move(parameters), std::move(unprepared), std::move(prepare)));
+        auto bind = [prepare](const Arguments& arguments, const Scopes& variables, std::pmr::memory_resource& memory) {
+            return BoundWork<Outcome>(prepare(arguments, variables), memory);
+        };
+        insert(key, Entry(header, std::move(parameters), std::move(unprepared), std::move(bind)));
     }
 
     /// Makes `key` a second name of the entry under `original`.

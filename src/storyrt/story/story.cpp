@@ -41,7 +41,7 @@ void Story::initAtmospherics() {
 }
 
 void Story::initStateMachines() {
-    machines().build(definitions().story()["statemachines"]);
+    machines().build(definitions().root());
     scheduler().schedule(0, [this] {
         while (true) {
             machines().update();

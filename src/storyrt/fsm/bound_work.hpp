@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <memory_resource>
+
+#include "storyrt/fsm/call.hpp"
+
+namespace storyrt {
+
+/// The work of a command or condition for one place in a definition. Unlike a `std::function` it is kept in the memory
+/// that it is given, beside the state that calls it.
+template <class Outcome>
+class BoundWork {
+public:
+    template <class Work>
+    BoundWork(Work work, std::pmr::memory_resource& memory)
+        : work_(std::allocate_shared<Work>(std::pmr::polymorphic_allocator<>(&memory), std::move(work))),
+          run_([](const void* kept, const Call& call) -> Outcome { return (*static_cast<const Work*>(kept))(call); }) {}
+
+    Outcome operator()(const Call& call) const { return run_(work_.get(), call); }
+
+private:
+    std::shared_ptr<const void> work_;
+    Outcome (*run_)(const void*, const Call&);
+};
+
+}  // namespace storyrt
