@@ -1,0 +1,176 @@
+#include "support/machine_fixture.hpp"
+
+namespace storyrt::test {
+namespace {
+
+using StateTest = MachineFixture;
+
+TEST_F(StateTest, EndsOrLoopsAsItsDefinitionSays) {
+    play(R"(
+        local function watched(name, state)
+            state.actions = {}
+            for _, event in ipairs{"begin_loop", "end_loop", "done"} do
+                table.insert(state.actions, on(event, note(name .. " " .. event)))
+            end
+            table.insert(state.actions, {time = 0.5, command = note(name .. " last")})
+            machine(name, {start = state})
+        end
+        watched("once", {duration = 0.5})
+        watched("twice", {duration = 0.5, looping = true, loopcount = 2})
+        watched("endless", {})
+    )");
+    EXPECT_EQ(notesOver(1), "");
+    EXPECT_EQ(notesOver(1), "once done, once last, twice end_loop, twice begin_loop, twice last");
+    EXPECT_EQ(notesOver(1), "once done, once last, endless last");
+    EXPECT_EQ(notesOver(1), "once done, once last, twice end_loop, twice done, twice last");
+    EXPECT_EQ(state("once").localTime(), 0.5);
+    EXPECT_EQ(state("once").totalTime(), 1);
+    EXPECT_EQ(state("twice").loopcounter(), 1);
+}
+
+TEST_F(StateTest, TimedActionsFireOncePerPassInRangeAndSortOnRequest) {
+    play(R"(machine("Main", {start = {duration = 0.5, looping = true, sorted = false, actions = {
+        {time = 0.2, command = note("late"), minloop = 1, loopcount = 1},
+        {time = 0.25, command = note("edge")},
+        {commands = {note("first")}, command = note("ignored")},
+        {conditions = {holds(false), holds(true)}, command = note("guarded")},
+    }}}))");
+    EXPECT_EQ(notesOver(1), "first, false");
+    EXPECT_EQ(notesOver(1), "edge");
+    EXPECT_EQ(notesOver(1), "first, false, late");
+    EXPECT_EQ(notesOver(3), "edge, first, false, edge");
+    EXPECT_EQ(state().def().raw.value()["sorted"], true);
+}
+
+TEST_F(StateTest, PeriodicActionsRepeatInsideTheirWindowAndStopWithTheState) {
+    play(R"(machine("Main", {b = {}, start = {transitions = {go("leave", "b")}, actions = {
+        {oninterval = 0.5, duration = 1, command = note("half")},
+        {oninterval = 0, oneshot = true, command = note("once")},
+        {oninterval = 0, duration = 0, command = note("never")},
+        {time = 1.5, oninterval = 0, command = note("always")},
+    }}}))");
+    EXPECT_EQ(notesOver(1), "half, once");
+    EXPECT_EQ(notesOver(1), "");
+    EXPECT_EQ(notesOver(4), "half");
+    EXPECT_EQ(notesOver(2), "always, always");
+    broadcast("leave");
+    EXPECT_EQ(notesOver(5), "always") << "the update in which it is left is its last";
+}
+
+TEST_F(StateTest, OnlyStoryEventsMindTheActionsWindowAndPasses) {
+    play(R"(local function limited(event)
+                return {onevent = event, time = 0.25, duration = 0.25, minloop = 1, loopcount = 1, command = note(event)}
+            end
+            machine("Main", {start = {duration = 0.75, looping = true, actions = {limited("ping"), limited("end_loop")}}}))");
+    std::string heard;
+    for (int frame = 1; frame <= 9; ++frame) {
+        heard += notesOver(1).empty() ? "" : "|";
+        broadcast("ping");
+        heard += takeNotes().empty() ? "." : "x";
+    }
+    EXPECT_EQ(heard, "..|.x.|...|.");
+}
+
+TEST_F(StateTest, AChangeGoesInOrderAndTheLeftStateFinishesItsUpdate) {
+    play(R"(local function watched(name, actions)
+                for _, event in ipairs{"end", "end_state", "begin_state", "begin", "begin_loop", "update"} do
+                    table.insert(actions, on(event, note(name .. " " .. event)))
+                end
+                return actions
+            end
+            machine("Main", {
+                start = {actions = watched("start", {on("begin", {"noteOnExit"}), {command = note("start timed")}}),
+                     transitions = {with(go("next", "b"), {command = note("transition")})}},
+                b = {actions = watched("b", {{command = note("b timed")}})}}))");
+    broadcast("next");
+    EXPECT_EQ(state().name(), "start");
+    EXPECT_EQ(notesOver(1),
+              "transition, start end, b end_state, b begin_state, b begin, b begin_loop, start exit, start timed, "
+              "start update");
+    EXPECT_EQ(notesOver(1), "b timed, b update");
+    EXPECT_EQ(logged("[start]->[b]"), 1);
+}
+
+TEST_F(StateTest, TheFirstTransitionThatHoldsIsChosenAndBlocksOthersUntilThePassEnds) {
+    play(R"(machine("Main", {b = {}, c = {}, start = {duration = 1, transitions = {
+        go("update", "c", holds(false)),
+        {onevent = "update", dest = "b", condition = holds(true)},
+        go("update", "c", holds("unasked")),
+        go("hurry", "c"),
+    }}}))");
+    EXPECT_EQ(notesOver(1), "false, true");
+    broadcast("hurry");
+    EXPECT_EQ(notesOver(2), "");
+    frames(1);
+    EXPECT_EQ(state().name(), "start");
+    frames(1);
+    EXPECT_EQ(state().name(), "b");
+}
+
+TEST_F(StateTest, ATransitionThatWaitsForContentIsTriedAgainAtAnyEvent) {
+    play(R"(machine("Main", {b = {}, start = {transitions = {with(go("next", "b"), {pendingDownload = true})}}}))");
+    engine().storyManager().withhold("Main:b");
+    broadcast("next");
+    frames(3);
+    EXPECT_EQ(state().name(), "start");
+
+    engine().storyManager().deliver("Main:b");
+    broadcast("an event that no state names");
+    frames(1);
+    EXPECT_EQ(state().name(), "b");
+}
+
+TEST_F(StateTest, InterruptingTransitionsCanCarryTheProgressOver) {
+    play(R"(local function synced(name, more)
+                machine(name, {start = {duration = 1, transitions = {with(go("next", "b"), more)}}, b = {duration = 8}})
+            end
+            synced("plain", {sync = true})
+            synced("inverted", {sync = {enabled = true, progress = -1, invert = true}})
+            synced("fixed", {sync = {enabled = true, progress = 0.5}})
+            synced("disabled", {sync = {progress = 0.5}})
+            machine("waiting", {start = {duration = 0.25, transitions = {{onevent = "done", dest = "b", sync = true}}},
+                                b = {duration = 8}}))");
+    frames(1);
+    broadcast("next");
+    frames(1);
+    for (const auto& [name, time] :
+         {std::pair{"plain", 2}, {"inverted", 6}, {"fixed", 4}, {"disabled", 0}, {"waiting", 0}}) {
+        EXPECT_EQ(state(name).name(), "b") << name;
+        EXPECT_EQ(state(name).localTime(), time) << name;
+    }
+}
+
+TEST_F(StateTest, UnknownNamesWarnAtEveryUseAndWrongValuesOnceWithTheirPath) {
+    play(R"(machine("Main", {start = {
+        actions = {7, {time = {}, command = note("default time")},
+                   {onevent = "update", condition = {"noSuchTest"}, commands = {{"noSuchWork"}, note("went on")}}},
+        transitions = {with(go("next", "nowhere"), {command = note("used up")})}}}))");
+    broadcast("next");
+    EXPECT_EQ(notesOver(2), "used up, default time, went on, went on");
+    EXPECT_EQ(logged("Malformed or unsupported function encountered: noSuchTest"), 2);
+    EXPECT_EQ(logged("Malformed or unsupported function encountered: noSuchWork"), 2);
+    EXPECT_EQ(logged("Transition failed: could find state: 'nowhere'"), 1);
+    EXPECT_EQ(logged("def.Main.states.start.actions[1]: expected a table, found a number"), 1);
+    EXPECT_EQ(logged("def.Main.states.start.actions[2].time: expected a number, found a table"), 1);
+}
+
+TEST_F(StateTest, ATinyLoopNeitherHangsTheFrameNorPilesUpTasks) {
+    play(R"(machine("Main", {start = {duration = 1e-300, looping = true, actions = {
+        on("end_loop", note("x")), {oninterval = 5, duration = 1e9, command = note("y")}}}}))");
+    frames(3);
+    EXPECT_EQ(state().loopcounter(), std::numeric_limits<int>::max());
+    EXPECT_EQ(logged("too many periodic actions"), 1);
+    EXPECT_FALSE(failed());
+}
+
+TEST_F(StateTest, AnOverwrittenDurationHoldsForLaterEntriesAndAfterARestart) {
+    play(
+        R"(machine("Main", {start = {duration = 10, transitions = {with(go("done", "start"), {command = note("again")})}}}))");
+    state().def().setDuration(0.5);
+    EXPECT_EQ(notesOver(6), "again, again");
+    story().restart();
+    EXPECT_EQ(machine().findState("start")->duration, 0.5);
+}
+
+}  // namespace
+}  // namespace storyrt::test
