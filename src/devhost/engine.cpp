@@ -19,6 +19,7 @@ void Engine::runFrame(double seconds) {
     time_.advance(seconds);
     system_.beginFrame(frame_);
     resources_.advance();
+    if (Gui* offeredGui = gui()) offeredGui->update(input_, time_.clock());
     renderer_.beginFrame();
     renderDebug_.beginFrame();
     placeBoundObjects();
@@ -46,6 +47,7 @@ void Engine::terminate() {
 void Engine::resize(int width, int height) {
     options_.width = width;
     options_.height = height;
+    gui_.setScreenSize(width, height);
     if (application_) application_->onReshape(width, height);
 }
 

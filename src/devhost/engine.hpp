@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devhost/features.hpp"
+#include "devhost/gui/gui.hpp"
 #include "devhost/input_script.hpp"
 #include "devhost/modules/module_loader.hpp"
 #include "devhost/names.hpp"
@@ -31,6 +32,8 @@ struct EngineOptions {
     host::DisplayType display = host::DT_HHD;
     Settings settings;
     Features features;
+    /// Whether to offer the GUI.
+    bool gui = false;
 };
 
 /// The stand-in engine. Its services come as their own classes, which show what the story has done to them.
@@ -94,6 +97,7 @@ public:
     Handle<host::DeprecatedAudioEmitter> createDeprecatedAudioEmitter() override;
 
     Avatar* avatar() override { return offered(Feature::Avatar, avatar_); }
+    Gui* gui() override { return options_.gui ? offered(Feature::Gui, gui_) : nullptr; }
     JobManager* jobManager() override { return offered(Feature::JobManager, jobManager_); }
     Profiler* profiler() override { return offered(Feature::Profiler, profiler_); }
     Rpc* rpc() override { return offered(Feature::Rpc, rpc_); }
@@ -128,6 +132,8 @@ private:
     Sensor sensor_;
     DisplayDevice displayDevice_{options_.features, sensor_, options_.display};
     Avatar avatar_{options_.features};
+    Console console_{{platform_.package, options_.packageFolder}, platformRecord_, options_.log};
+    Gui gui_{console_, options_.width, options_.height};
     JobManager jobManager_;
     Profiler profiler_{time_, outputs_};
     Rpc rpc_;

@@ -165,6 +165,14 @@ Effect readMouse(Line& line) {
     return [position = line.point("mouse")](Engine& engine) { engine.input().moveMouse(position); };
 }
 
+Effect readWheel(Line& line) {
+    return [notches = line.number("wheel")](Engine& engine) { engine.input().turnWheel(notches); };
+}
+
+Effect readText(Line& line) {
+    return [text = line.text("text")](Engine& engine) { engine.input().type(text); };
+}
+
 Effect readSensor(Line& line) {
     return [orientation = line.rotation("sensor")](Engine& engine) { engine.sensor().state.orientation = orientation; };
 }
@@ -209,7 +217,8 @@ constexpr std::pair<const char*, Effect (*)(Line&)> readers[] = {
     {"head", readHead},         {"key", readKey},         {"mouse", readMouse},
     {"down", readMouseButton},  {"touch", readTouch},     {"controller", readController},
     {"button", readButton},     {"axis", readAxis},       {"orientation", readOrientation},
-    {"position", readPosition}, {"editor", readEditor}};
+    {"position", readPosition}, {"wheel", readWheel},     {"text", readText},
+    {"editor", readEditor}};
 
 }  // namespace
 

@@ -41,7 +41,8 @@ devhost::EngineOptions writePackage(TestStory& test, std::string_view module, co
             .fps = options.fps,
             .display = options.display,
             .settings = options.settings,
-            .features = options.features};
+            .features = options.features,
+            .gui = options.gui};
 }
 
 void require(const Result<>& result) {

@@ -22,6 +22,7 @@ struct StoryOptions {
     host::DisplayType display = host::DT_HHD;
     devhost::Settings settings;
     devhost::Features features;
+    bool gui = false;
     /// Further files of the package, by their paths in it. The URI of "models/a.vkd" is "test:models/a.vkd".
     std::map<std::string, std::string> files;
     /// Scripted input, from before the first frame.

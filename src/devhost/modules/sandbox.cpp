@@ -13,6 +13,7 @@ namespace devhost {
 namespace {
 
 constexpr const char* lineName = "line";
+constexpr const char* environmentKey = "line environment";
 
 /// The message handler: makes the error a text that names a file and a line.
 int describeError(lua_State* lua) {
@@ -82,15 +83,28 @@ Result<> Sandbox::checkLine(std::string_view line) {
     return protect(lineName, [line](lua_State* lua) { compileLine(lua, line); });
 }
 
-Result<Value> Sandbox::runLine(std::string_view line) {
+Result<Value> Sandbox::runLine(std::string_view line, Value* environment) {
     Value result;
     const Result<> ran = protect(lineName, [&](lua_State* lua) {
         compileLine(lua, line);
+        if (environment) {
+            pushValue(lua, *environment);
+            lua_pushvalue(lua, -1);
+            lua_setfield(lua, LUA_REGISTRYINDEX, environmentKey);
+            lua_setupvalue(lua, 1, 1);
+        }
         lua_call(lua, 0, 1);
         if (lua_isfunction(lua, 1) || lua_isthread(lua, 1)) pushTextForm(lua, 1);
         result = valueAt(lua, -1, log_);
     });
-    return ran ? Result<Value>(result) : ran.failure();
+    // Also after an error: what the line wrote until then stays written.
+    const Result<> read = !environment ? Result<>() : protect(lineName, [&](lua_State* lua) {
+        if (lua_getfield(lua, LUA_REGISTRYINDEX, environmentKey) == LUA_TTABLE) *environment = valueAt(lua, -1, log_);
+        lua_pushnil(lua);
+        lua_setfield(lua, LUA_REGISTRYINDEX, environmentKey);
+    });
+    if (!ran) return ran.failure();
+    return read ? Result<Value>(result) : read.failure();
 }
 
 Result<> Sandbox::protect(const std::string& source, Work work) {

@@ -26,8 +26,9 @@ public:
 
     /// Only compiles a line.
     Result<> checkLine(std::string_view line);
-    /// Gives the line's first result; one that is not data comes as its text form.
-    Result<Value> runLine(std::string_view line);
+    /// Gives the line's first result; one that is not data comes as its text form. With an `environment`, the
+    /// line's globals are the fields of that record, which is replaced by what the line has left of it.
+    Result<Value> runLine(std::string_view line, Value* environment = nullptr);
 
 private:
     using Work = std::function<void(lua_State*)>;

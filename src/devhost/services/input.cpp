@@ -67,6 +67,8 @@ void Input::endFrame() {
     keys_.endFrame();
     modifiers_.endFrame();
     mouseButtons_.endFrame();
+    wheel_ = 0;
+    typed_.clear();
     if (mouse_) mouse_->delta = {};
     if (finger_) finger_->delta = {};
     for (std::optional<Controller>& slot : controllers_) {

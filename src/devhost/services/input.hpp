@@ -58,6 +58,12 @@ public:
     Buttons& mouseButtons() { return mouseButtons_; }
     /// The first position is no movement.
     void moveMouse(const Vector2& position);
+    /// In notches; positive is away from the viewer.
+    void turnWheel(double notches) { wheel_ += notches; }
+    double wheel() const { return wheel_; }
+    /// In UTF-8, with "\n" for the return key and "\b" for backspace.
+    void type(std::string_view text) { typed_ += text; }
+    const std::string& typed() const { return typed_; }
     /// Puts the one finger down or moves it; empty lifts it.
     void touch(const std::optional<Vector2>& position);
     /// Connects it, as a gamepad, when it is not connected.
@@ -103,6 +109,8 @@ private:
     Buttons mouseButtons_;
     std::optional<host::Touch> mouse_;
     std::optional<host::Touch> finger_;
+    double wheel_ = 0;
+    std::string typed_;
     Controllers controllers_;
 };
 
