@@ -87,6 +87,19 @@ TEST_F(ScriptedInput, ControllersKeepTheirIdWhenOthersLeave) {
     EXPECT_EQ(input.getGamepadOrientation(C_ANY), (Quaternion{0, 1, 0, 0}));
 }
 
+TEST_F(ScriptedInput, AControllerMovesTheObjectBoundToIt) {
+    const auto hand = engine.createScene()->createTransform("hand");
+    const auto bindAndWatch = [&] {
+        input.bindController("hand", 1);
+        return hand->getWorld().position.y;
+    };
+    EXPECT_THAT(play(3, R"({"pad": 1, "controller": "MOTION", "position": [0, 5, 0]}
+                           {"frame": 3, "pad": 1, "position": [0, 7, 0], "orientation": [0, 1, 0, 0]})",
+                     bindAndWatch),
+                ElementsAre(0, 5, 7));
+    EXPECT_EQ(hand->getWorld().rotation, (Quaternion{0, 1, 0, 0}));
+}
+
 TEST_F(ScriptedInput, ReachesTheDeviceTheStoryManagerAndTheEditorLink) {
     EXPECT_EQ(engine.sensor().getSensorFusionOrientation(), Quaternion::identity);
     EXPECT_FALSE(engine.displayDevice().getSensorFusionTranslation());
