@@ -9,7 +9,7 @@
 namespace player {
 namespace {
 
-constexpr int largestSize = 16384;
+constexpr int largestSize = devhost::Image::maxSide;
 
 /// Reads all of the text as a decimal number within the bounds.
 template <class Number>
@@ -72,6 +72,8 @@ void addPlayOptions(CLI::App& command, PlayOptions& options) {
               [&options](const std::string& text) { options.input = text; });
     addOption(command, "--trace", "FILE", "Write one JSON line after each frame",
               [&options](const std::string& text) { options.trace = text; });
+    addOption(command, "--screenshot", "FILE.png", "Write the last frame as a picture",
+              [&options](const std::string& text) { options.screenshot = text; });
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "player/play.hpp"
 
+#include "devhost/picture/window.hpp"
 #include "player/input_feed.hpp"
 #include "player/session.hpp"
 #include "player/trace.hpp"
+#include "storyrt/foundation/files.hpp"
 
 namespace player {
 namespace {
@@ -18,13 +20,27 @@ public:
         if (Result<> loaded = session_.load(); !loaded) return loaded;
         if (Result<> opened = openFiles(); !opened) return opened;
         if (Result<> started = session_.start(); !started) return started;
-        while (!engine_.finished() && engine_.frame() != options_.frames) {
+        if (!options_.headless && devhost::Window::hasDisplay()) openWindow();
+        while (!engine_.finished() && engine_.frame() != options_.frames && (!window_ || window_->awaitFrame())) {
             if (Result<> played = playFrame(); !played) return played;
         }
-        return {};
+        return options_.screenshot ? writeScreenshot(*options_.screenshot) : Result<>();
     }
 
 private:
+    void openWindow() {
+        if (auto opened = devhost::Window::open(engine_)) {
+            window_ = std::move(*opened);
+        } else {
+            engine_.log().write(storyrt::Severity::Warning, opened.failure().message + "; playing headless");
+        }
+    }
+
+    Result<> writeScreenshot(const std::string& path) {
+        const auto image = engine_.picture().photograph({engine_.options().width, engine_.options().height});
+        return image ? storyrt::replaceFile(path, image->toPng()) : image.failure();
+    }
+
     Result<> openFiles() {
         if (options_.input) {
             if (Result<> opened = input_.emplace(*options_.input, engine_.script()).open(); !opened) return opened;
@@ -34,7 +50,8 @@ private:
 
     Result<> playFrame() {
         if (Result<> read = input_ ? input_->readAvailable() : Result<>(); !read) return read;
-        engine_.runFrames();
+        engine_.runFrame(window_ ? window_->frameSeconds() : 1 / engine_.options().fps);
+        if (Result<> shown = window_ ? window_->show() : Result<>(); !shown) return shown;
         return trace_ ? trace_->writeFrame(engine_, session_.runtime().story()) : Result<>();
     }
 
@@ -43,6 +60,7 @@ private:
     devhost::Engine& engine_;
     std::optional<InputFeed> input_;
     std::optional<Trace> trace_;
+    std::unique_ptr<devhost::Window> window_;
 };
 
 }  // namespace

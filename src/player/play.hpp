@@ -14,6 +14,7 @@ struct PlayOptions {
     std::optional<std::int64_t> frames;
     std::optional<std::string> input;
     std::optional<std::string> trace;
+    std::optional<std::string> screenshot;
 };
 
 /// Plays a package until the story ends or the frames are done. What goes wrong is logged.
