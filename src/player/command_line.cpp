@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "player/play.hpp"
+#include "player/tools.hpp"
 
 namespace player {
 namespace {
@@ -88,6 +89,11 @@ ExitStatus runCommandLine(int argc, const char* const* argv, storyrt::LogSink& l
 
     PlayOptions playOptions{.engine = {.log = log}};
     addPlayOptions(*addCommand("play", "Play a package", [&] { return play(playOptions); }), playOptions);
+    devhost::EngineOptions manifestOptions{.log = log};
+    addPackageOptions(*addCommand("manifest", "Write a package's streaming manifest to ../raw/streaming-assets.xml",
+                                  [&] { return writeManifest(manifestOptions); }),
+                      manifestOptions);
+    addCommand("vocabulary", "Print the authoring metadata as JSON", [&] { return printVocabulary(log); });
 
     try {
         app.parse(argc, argv);

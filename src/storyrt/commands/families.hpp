@@ -22,6 +22,7 @@ void addHierarchyCommands(Commands& commands, Story& story);
 void addStateConditions(Conditions& conditions);
 void addVariableConditions(Conditions& conditions);
 void addDeviceConditions(Conditions& conditions, Story& story);
+void addViewerConditions(Conditions& conditions, Story& story);
 void addLauncherConditions(Conditions& conditions, Story& story);
 
 }  // namespace storyrt

@@ -22,6 +22,7 @@ void addStandardVocabulary(Vocabulary& vocabulary, Story& story) {
     addStateConditions(conditions);
     addVariableConditions(conditions);
     addDeviceConditions(conditions, story);
+    addViewerConditions(conditions, story);
     addLauncherConditions(conditions, story);
 }
 

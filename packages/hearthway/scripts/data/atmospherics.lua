@@ -1,0 +1,4 @@
+-- Created on Wed Aug 22 2018 by storyrt using Authoring Tools 1.10.20180419
+
+def.atmospherics = def.atmospherics or {}
+def.atmospherics.DefaultAtmospherics = {type = "Atmospherics"}

@@ -1,0 +1,44 @@
+#include "player/tools.hpp"
+
+#include <iostream>
+
+#include "player/json_writer.hpp"
+#include "player/session.hpp"
+#include "storyrt/foundation/table.hpp"
+#include "storyrt/story/manifest/streaming.hpp"
+
+namespace player {
+namespace {
+
+template <class Declarations>
+void writeRows(JsonWriter& json, const Declarations& declarations) {
+    json.object([&] {
+        for (const auto& entry : declarations.all()) {
+            json.key(entry.first).list([&] {
+                for (const auto& row : entry.second->ui().table()->items()) json.value(row);
+            });
+        }
+    });
+}
+
+}  // namespace
+
+ExitStatus writeManifest(const devhost::EngineOptions& options) {
+    Session session(options);
+    const auto loaded = session.load();
+    return session.finish(loaded ? storyrt::generateStreamingData(session.runtime().environment()) : loaded);
+}
+
+ExitStatus printVocabulary(storyrt::LogSink& log) {
+    Session session({.log = log});
+    const auto& vocabulary = session.runtime().environment().vocabulary;
+    JsonWriter json;
+    json.object([&] {
+        writeRows(json.key("commands"), vocabulary.commands);
+        writeRows(json.key("conditions"), vocabulary.conditions);
+    });
+    if (std::cout << json.line() << std::endl) return ExitStatus::Success;
+    return session.finish(storyrt::Failure{"Cannot write to standard output"});
+}
+
+}  // namespace player
