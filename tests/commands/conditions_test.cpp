@@ -107,7 +107,7 @@ TEST(Conditions, TheViewersPoseAndGaze) {
         def.cameras.MainCameraRig = {type = "Transform"}
         def.cameras.MainCamera.transform = {position = Vector3(0, 100, 0), rotation = Quaternion(Vector3(0, 1, 0), math.rad(-40))}
         local function trigger(x, z)
-            return {type = "Transform", components = {{type = "LookAtTrigger", volumes = {{position = Vector3(x, 100, z), radius = 2}}}}}
+            return {type = "Transform", components = {{type = "LookAtTrigger", volumes = {{offset = Vector3(x, 100, z), radius = 2}}}}}
         end
         def.triggers = {seen = trigger(8, -10), unseen = trigger(0, 10)})";
     expectAnswers(

@@ -1,3 +1,4 @@
+#include "storyrt/camera/rig/camera_rig_controller.hpp"
 #include "storyrt/commands/families.hpp"
 #include "storyrt/commands/nodes.hpp"
 #include "storyrt/fsm/fsm.hpp"
@@ -56,7 +57,10 @@ std::vector<std::string> activeObjects(Stage& stage, const Call& call, std::stri
 }
 
 double cameraYaw(Story& story, std::string_view mode) {
-    return story.maincamera() && mode.empty() ? 0 : 0;  // RIG
+    const auto& rig = story.cameras().maincamerarigcontroller;
+    if (rig && mode == "AddCameraYaw") return rig->orientation().getYaw();
+    if (rig && mode == "SubtractCameraYaw") return -rig->orientation().getYaw();
+    return 0;
 }
 
 void rotateWorld(Story& story, const Call& call) {

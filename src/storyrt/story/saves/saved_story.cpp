@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "storyrt/camera/rig/camera_rig_controller.hpp"
+
 namespace storyrt {
 namespace {
 
@@ -51,6 +53,8 @@ Result<SavedStory> SavedStory::read(Serializer file, const Machines& machines) {
     if (!save.renderGraph && !renderGraph.isNil()) return damaged("rendergraphstate");
 
     save.cameraRig = file.takeLast("camerarigcontrollerstate").value_or(Value());
+    if (const auto rig = CameraRigController::checkSave(save.cameraRig); !rig && !save.cameraRig.isNil())
+        return rig.failure();
     save.audio = file.takeLast("audiostate").value_or(Value());
 
     const auto checkpointId = takeCounter(file, "checkpointId");

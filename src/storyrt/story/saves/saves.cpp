@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "storyrt/camera/rig/camera_rig_controller.hpp"
 #include "storyrt/foundation/files.hpp"
 #include "storyrt/host/file_system.hpp"
 #include "storyrt/host/render_manager.hpp"
@@ -30,8 +31,10 @@ SavedStory Saves::capture() const {
     // Half way through a restore the story is in no state of its own: it stands for the save that it is becoming.
     if (restoring_) return *restoring_;
 
+    const auto& rig = story_.cameras().maincamerarigcontroller;
     SavedStory save{.vars = story_.vars().toTable(),
                     .renderGraph = story_.activeRenderGraph(),
+                    .cameraRig = rig ? rig->save() : Value(),
                     .audio = Table::make(),  // AUDIO RIG
                     .checkpointId = checkpointId_,
                     .autosaveId = autosaveId_};
@@ -139,6 +142,10 @@ void Saves::restoreTask(const std::string& name) {
     while (story_.machines().anyPreloading()) story_.tasks().yield();
 
     story_.restoreRenderGraph(save.renderGraph);
+    if (const auto& rig = story_.cameras().maincamerarigcontroller; rig && !save.cameraRig.isNil()) {
+        if (const auto restored = rig->restore(save.cameraRig); !restored)
+            story_.log().error(restored.failure().message);
+    }
     checkpointId_ = save.checkpointId;
     autosaveId_ = save.autosaveId;
     lastFileLoaded_ = name;
