@@ -7,7 +7,7 @@ build: build/release/build.ninja
 	cmake --build --preset release --target storyplayer
 
 run: build
-	build/release/storyplayer play packages/hearthway --workdir build/run
+	build/release/storyplayer play packages/hearthway --input packages/hearthway/demo.jsonl --workdir build/run
 
 test: build/release/build.ninja
 	cmake --build --preset release

@@ -71,6 +71,8 @@ TEST(Conditions, TheDeviceAndItsButtons) {
                       test.engine.storyManager().state.capabilities["android.os.Build.MODEL"] = "M1";
                       test.input(R"({"display": "headset", "button": "TOUCHPAD", "down": true})");
                       test.frames();
+                      test.story.dispatcher().addEventHook("input",
+                                                           [&test](auto&&...) { test.story.broadcast("ask"); });
                       test.input(R"({"button": "TR1", "down": true})");
                       test.frames();
                   });

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "storyrt/camera/rig/camera_rig_controller.hpp"
 #include "storyrt/commands/families.hpp"
 #include "storyrt/fsm/fsm.hpp"
 #include "storyrt/host/analytics.hpp"
@@ -72,6 +73,12 @@ void addEventCommands(Commands& commands, Story& story) {
     commands.add("broadcastEvent", {.label = "Broadcast Event", .category = Category::Story},
                  {event("Event", "The event to broadcast.")}, [&story](const Call& call) {
                      if (const auto id = call.findText(0)) story.broadcast(*id);
+                 });
+    commands.add("experimentalTouchEvent",
+                 {.label = "Touch Broadcasts Event", .category = Category::Experimental, .experimental = true},
+                 {event("Event", "The event to broadcast if touch occurs.").required()}, [&story](const Call& call) {
+                     if (const auto& rig = story.cameras().maincamerarigcontroller)
+                         rig->experimentalTouchEvent(call.text(0));
                  });
     commands.add("experimentalRandomEvent",
                  {.label = "Broadcasts Random Event", .category = Category::Experimental, .experimental = true},

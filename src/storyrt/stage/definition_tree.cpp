@@ -75,8 +75,9 @@ Definition DefinitionTree::resolveSelector(const Definition& definition) {
         return definition;
     }
     const auto level = selectorGuard_.enter();
+    if (!level) return definition;
     const auto chosen = definition["case"][static_cast<std::size_t>(choose->second())].text();
-    return level && chosen ? findDef(*chosen) : absent();
+    return chosen ? findDef(*chosen) : absent();
 }
 
 void DefinitionTree::addSwitch(std::string name, Switch choose) {

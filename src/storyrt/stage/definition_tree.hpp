@@ -33,7 +33,7 @@ public:
 
     /// The definition of that name in the first category that has one, with selectors resolved; absent when none has.
     Definition findDef(std::string_view name);
-    /// What a selector stands for. Any other definition stands for itself.
+    /// What a selector stands for. Any other definition stands for itself, and so does one that cannot choose.
     Definition resolveSelector(const Definition& definition);
     void addSwitch(std::string name, Switch choose);
 
