@@ -56,7 +56,7 @@ void Engine::command(std::string_view text) {
 }
 
 std::size_t Engine::liveObjects() const {
-    return objects_.liveCount() + resources_.groups().size();
+    return objects_.liveCount() + resources_.groups().size() + trigger_.hullCount();
 }
 
 Handle<host::Scene> Engine::createScene() {

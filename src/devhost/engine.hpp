@@ -3,6 +3,7 @@
 #include "devhost/features.hpp"
 #include "devhost/gui/gui.hpp"
 #include "devhost/input_script.hpp"
+#include "devhost/interaction/trigger.hpp"
 #include "devhost/modules/module_loader.hpp"
 #include "devhost/names.hpp"
 #include "devhost/picture/picture.hpp"
@@ -103,6 +104,7 @@ public:
     Rpc* rpc() override { return offered(Feature::Rpc, rpc_); }
     /// Needs the setting `stats` too, because it writes files.
     Stats* stats() override { return statsWanted_ ? offered(Feature::Stats, stats_) : nullptr; }
+    Trigger* trigger() override { return offered(Feature::Trigger, trigger_); }
 
 private:
     template <class Service>
@@ -155,6 +157,7 @@ private:
     RenderDebug renderDebug_{time_};
     RenderManager renderManager_{context_, [this](Extent size) { return picture_.photograph(size); }};
     Picture picture_{renderManager_, renderer_, renderDebug_, displayDevice_};
+    Trigger trigger_{[this] { return renderManager_.mainView() ? renderManager_.mainView()->camera() : nullptr; }};
 
     InputScript script_;
     host::Application* application_ = nullptr;

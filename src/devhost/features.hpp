@@ -15,6 +15,7 @@ enum class Feature {
     Profiler,
     Rpc,
     Stats,
+    Trigger,
 
     // The application around the story.
     CanPreempt,

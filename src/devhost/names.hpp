@@ -6,6 +6,7 @@
 #include "storyrt/host/object.hpp"
 #include "storyrt/math/bounds.hpp"
 #include "storyrt/math/color.hpp"
+#include "storyrt/math/ray.hpp"
 #include "storyrt/math/srt.hpp"
 
 /// The stand-in shares the runtime's basic types.
@@ -18,7 +19,9 @@ using storyrt::Color;
 using storyrt::Failure;
 using storyrt::Handle;
 using storyrt::Quaternion;
+using storyrt::Ray;
 using storyrt::Result;
+using storyrt::Sphere;
 using storyrt::SRT;
 using storyrt::Value;
 using storyrt::Vector2;

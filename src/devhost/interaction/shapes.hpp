@@ -3,14 +3,10 @@
 #include <span>
 #include <variant>
 
-#include "storyrt/math/ray.hpp"
+#include "devhost/names.hpp"
 #include "storyrt/math/scalar.hpp"
-#include "storyrt/math/srt.hpp"
 
 namespace devhost::shapes {
-
-using storyrt::Sphere;
-using storyrt::Vector3;
 
 /// A ray, or with a finite length a stretch of one.
 struct Line {
@@ -32,7 +28,7 @@ struct Cone {
 struct Polytope {
     std::span<const Vector3> vertices;
     std::span<const std::size_t> indices;
-    storyrt::SRT pose;
+    SRT pose;
 };
 
 using Shape = std::variant<Line, Sphere, Cone, Polytope>;

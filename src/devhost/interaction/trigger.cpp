@@ -6,9 +6,9 @@
 
 namespace devhost {
 
-using namespace storyrt;
-
 namespace {
+
+namespace math = storyrt::math;
 
 /// Two triangles for each face: the near one, the far one and the four sides.
 constexpr std::array<std::size_t, 36> frustumTriangles{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
@@ -89,7 +89,7 @@ host::QueryResult Trigger::resultOf(std::span<const host::Query> queries, std::s
 
 std::optional<shapes::Shape> Trigger::shapeOf(const host::Query::Shape& shape) {
     using Solid = std::optional<shapes::Shape>;
-    const Overloaded convert{
+    const storyrt::Overloaded convert{
         [](const Ray& ray) -> Solid { return lineOf(ray.origin, ray.dir); },
         [](const Sphere& sphere) -> Solid { return sphere.radius >= 0 ? Solid(sphere) : std::nullopt; },
         [](const host::Cone& cone) -> Solid {

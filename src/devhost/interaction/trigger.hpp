@@ -11,10 +11,10 @@ namespace devhost {
 
 /// A query is hit by each query of another owner whose `layers` share a bit with its `mask` and whose shape meets its
 /// own. Only such pairs are tested, so many volumes against a few rays cost little.
-class Trigger final : public storyrt::host::Trigger {
+class Trigger final : public host::Trigger {
 public:
     /// Gives the camera of the main view.
-    using MainCamera = std::function<storyrt::Handle<storyrt::host::Camera>()>;
+    using MainCamera = std::function<Handle<host::Camera>()>;
 
     /// Lets a test play an engine that is busy, or broken.
     enum class Answer { Complete, None, OneTooMany };
@@ -22,19 +22,16 @@ public:
     explicit Trigger(MainCamera mainCamera);
     ~Trigger() override;
 
-    bool evaluate(std::span<const storyrt::host::Query> queries,
-                  std::vector<storyrt::host::QueryResult>& results) override;
+    bool evaluate(std::span<const host::Query> queries, std::vector<host::QueryResult>& results) override;
 
-    bool evaluateLookAtTriggerWithParent(const storyrt::host::Actor& owner, const storyrt::SRT& ownerWorld,
-                                         const storyrt::Sphere& volume, int bone,
-                                         const storyrt::Ray& look) const override;
-    bool evaluateLookAtTriggerWithoutParent(const storyrt::SRT& ownerWorld, const storyrt::Sphere& volume,
-                                            const storyrt::Ray& look) const override;
+    bool evaluateLookAtTriggerWithParent(const host::Actor& owner, const SRT& ownerWorld, const Sphere& volume,
+                                         int bone, const Ray& look) const override;
+    bool evaluateLookAtTriggerWithoutParent(const SRT& ownerWorld, const Sphere& volume,
+                                            const Ray& look) const override;
 
-    std::optional<storyrt::host::FrustumCorners> getScaledViewFrustum(double scale) const override;
-    storyrt::host::FrustumCorners buildFrustum(const storyrt::SRT& pose,
-                                               const storyrt::host::FrustumLens& lens) const override;
-    storyrt::Handle<storyrt::host::ConvexHull> createConvexHull(const storyrt::host::HullMesh& mesh) override;
+    std::optional<host::FrustumCorners> getScaledViewFrustum(double scale) const override;
+    host::FrustumCorners buildFrustum(const SRT& pose, const host::FrustumLens& lens) const override;
+    Handle<host::ConvexHull> createConvexHull(const host::HullMesh& mesh) override;
 
     /// Those that have not been released.
     std::size_t hullCount() const;
@@ -44,8 +41,8 @@ public:
 private:
     class Hull;
 
-    static std::optional<shapes::Shape> shapeOf(const storyrt::host::Query::Shape& shape);
-    storyrt::host::QueryResult resultOf(std::span<const storyrt::host::Query> queries, std::size_t asking) const;
+    static std::optional<shapes::Shape> shapeOf(const host::Query::Shape& shape);
+    host::QueryResult resultOf(std::span<const host::Query> queries, std::size_t asking) const;
 
     MainCamera mainCamera_;
     std::list<Hull> hulls_;

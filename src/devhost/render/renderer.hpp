@@ -20,6 +20,9 @@ public:
     explicit Renderer(SceneContext& context) : context_(context) {}
 
     Handle<host::RenderView> createView(std::string_view name) override;
+    void draw(host::Scene& /*scene*/, host::RenderView& view, host::Camera& camera) override {
+        view.setCamera(&camera);
+    }
     void display(host::RenderView& view) override { state.displayed = dynamic_cast<RenderView*>(&view); }
     void setClearColor(const Color& color) override { state.clearColor = color; }
     void setRenderDebug(bool enabled) override { state.renderDebug = enabled; }

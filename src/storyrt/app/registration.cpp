@@ -1,10 +1,12 @@
 #include "storyrt/app/registration.hpp"
 
 #include "storyrt/app/stat_loggers.hpp"
+#include "storyrt/camera/controllers/camera_level.hpp"
 #include "storyrt/camera/controllers/detector.hpp"
 #include "storyrt/camera/controllers/editor_camera_controller.hpp"
 #include "storyrt/camera/controllers/fly_camera_controller.hpp"
 #include "storyrt/camera/controllers/turn_controllers.hpp"
+#include "storyrt/camera/platform/camera_platform_controller.hpp"
 #include "storyrt/camera/rig/camera_rig_controller.hpp"
 #include "storyrt/commands/standard_vocabulary.hpp"
 #include "storyrt/interaction/look_at_trigger.hpp"
@@ -20,7 +22,9 @@ void registerComponents(Story& story) {
     types.add<SensorController>("SensorController");
     types.add<LookAtTrigger>("LookAtTrigger");
     types.add<Detector>("Detector");
+    types.add<CameraLevel>("CameraLevel", story.cameras());
     types.add<CameraRigController>("CameraRigController", story.cameras());
+    types.add<CameraPlatformController>("CameraPlatformController", story.cameras());
     types.add<TriggerComponent>("TriggerComponent", story.interactionDetector());
     types.add<EditorCameraController>("EditorCameraController");
 }

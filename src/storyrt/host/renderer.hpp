@@ -14,7 +14,7 @@ public:
 
     virtual Handle<RenderView> createView(std::string_view name) = 0;
     /// Renders a scene into a view, outside any render graph.
-    virtual void draw(Scene& /*scene*/, RenderView& /*view*/, Camera& /*camera*/) {}
+    virtual void draw(Scene& scene, RenderView& view, Camera& camera) = 0;
     /// Shows a view on the screen.
     virtual void display(RenderView& view) = 0;
     virtual void setClearColor(const Color& color) = 0;
