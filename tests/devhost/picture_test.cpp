@@ -104,7 +104,7 @@ TEST_F(Pictures, NoNumberUpsetsTheDrawing) {
 TEST_F(Pictures, TheOutputFadesToTheBackgroundUnderTextsThatLastOneFrame) {
     engine.displayDevice().setBackgroundColor(Color::red);
     engine.displayDevice().setOutputAlpha(0);
-    engine.renderDebug().text({200, 100}, {.align = host::Align::bottom_right}, "fps");
+    engine.renderDebug().text({0, 76}, {.align = host::Align::center}, "fps");
     const Image image = look();
     EXPECT_EQ(std::count(image.pixels.begin(), image.pixels.begin() + 200 * 76, red), 200 * 76);
     EXPECT_LT(count(image, red), 200 * 100 - 100);

@@ -10,6 +10,7 @@ void cover(Canvas& canvas, Color color, double opacity) {
     if (opacity > 0) canvas.fillRect({}, canvas.size(), color);
 }
 
+/// Whatever their alignment: stories centre rows that begin at the edge of the screen, and mean them to be read.
 void paintTexts(Canvas& canvas, std::span<const DebugText> texts) {
     for (const DebugText& text : texts) paintText(canvas, text.position.toVec2(), text);
 }

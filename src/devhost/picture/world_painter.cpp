@@ -47,11 +47,8 @@ Color shaded(const Color& color, double brightness) {
 
 }  // namespace
 
-void paintText(Canvas& canvas, const Vector2& anchor, const DebugText& text) {
+void paintText(Canvas& canvas, const Vector2& corner, const DebugText& text) {
     const Font font = Font::named(text.font, text.scale);
-    // The alignments are listed row by row, three in each.
-    const std::div_t cell = std::div(static_cast<int>(text.align), 3);
-    const Vector2 corner = anchor - font.measure(text.text) * Vector2{cell.rem * 0.5, cell.quot * 0.5};
     canvas.text(corner + Vector2{1, 1}, text.text, font, shadowColor * text.color.a);
     canvas.text(corner, text.text, font, text.color);
 }
@@ -98,9 +95,7 @@ void WorldPainter::debugShapes(const RenderDebug& debug) {
     for (const Vector3& point : debug.points()) {
         if (const auto spot = place(point)) canvas_.fillRect(*spot - Vector2{2, 2}, {4, 4}, Color::white);
     }
-    for (const DebugText& label : debug.labels()) {
-        if (const auto spot = place(label.position)) paintText(canvas_, *spot, label);
-    }
+    for (const DebugText& text : debug.labels()) label(text);
 }
 
 void WorldPainter::box(const Body& body, const std::string& name) {
@@ -123,9 +118,16 @@ void WorldPainter::box(const Body& body, const std::string& name) {
         face(corners, shaded(color, side.brightness));
         outline(corners);
     }
-    if (const auto spot = place(centre)) {
-        paintText(canvas_, *spot, {.text = name, .color = Color::white, .align = host::Align::center});
-    }
+    label({.position = centre, .text = name, .color = Color::white, .align = host::Align::center});
+}
+
+void WorldPainter::label(const DebugText& text) {
+    const std::optional<Vector2> spot = place(text.position);
+    if (!spot) return;
+    // The alignments are listed row by row, three in each.
+    const std::div_t cell = std::div(static_cast<int>(text.align), 3);
+    const Vector2 size = Font::named(text.font, text.scale).measure(text.text);
+    paintText(canvas_, *spot - size * Vector2{cell.rem * 0.5, cell.quot * 0.5}, text);
 }
 
 void WorldPainter::face(const std::array<Vector3, 4>& corners, const Color& color) {

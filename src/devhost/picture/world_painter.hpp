@@ -6,8 +6,8 @@
 
 namespace devhost {
 
-/// Draws a text so that it lies around `anchor` as its alignment says. It is never turned.
-void paintText(Canvas& canvas, const Vector2& anchor, const DebugText& text);
+/// Draws a text from its top left corner, with a shadow. It is never turned.
+void paintText(Canvas& canvas, const Vector2& corner, const DebugText& text);
 
 /// Draws things that are placed in the world, as a lens sees them.
 class WorldPainter {
@@ -22,6 +22,7 @@ public:
 
 private:
     void box(const Body& body, const std::string& name);
+    void label(const DebugText& text);
     void face(const std::array<Vector3, 4>& corners, const Color& color);
     void line(const Vector3& from, const Vector3& to, const Color& color);
     void circle(const Vector3& centre, double radius, const Vector3& normal, const Color& color);
