@@ -1,6 +1,10 @@
 #include "storyrt/app/registration.hpp"
 
 #include "storyrt/app/stat_loggers.hpp"
+#include "storyrt/audio/audio_clip.hpp"
+#include "storyrt/audio/emitter_component.hpp"
+#include "storyrt/audio/listener_component.hpp"
+#include "storyrt/audio/occluder_component.hpp"
 #include "storyrt/camera/controllers/camera_level.hpp"
 #include "storyrt/camera/controllers/detector.hpp"
 #include "storyrt/camera/controllers/editor_camera_controller.hpp"
@@ -26,6 +30,9 @@ void registerComponents(Story& story) {
     types.add<CameraRigController>("CameraRigController", story.cameras());
     types.add<CameraPlatformController>("CameraPlatformController", story.cameras());
     types.add<TriggerComponent>("TriggerComponent", story.interactionDetector());
+    types.add<AudioEmitterComponent>("AudioEmitterComponent");
+    types.add<AudioListenerComponent>("AudioListenerComponent");
+    types.add<AudioOccluderComponent>("AudioOccluderComponent");
     types.add<EditorCameraController>("EditorCameraController");
 }
 
@@ -34,6 +41,8 @@ void registerComponents(Story& story) {
 void registerRuntime(Environment& environment, Story& story) {
     if (environment.host.gui()) environment.persist.emplace();
     registerStatLoggers(environment.host);
+    story.factory().registerClass<AudioClip>("AudioClip", story.audio());
+    story.factory().registerClass<AudioTable>("AudioTable", story.audio());
     addStandardVocabulary(environment.vocabulary, story);
     registerComponents(story);
     CameraRigController::addDefinitions(environment.def);

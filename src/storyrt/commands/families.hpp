@@ -9,6 +9,8 @@ namespace storyrt {
 
 void addSegmentCommands(Commands& commands, Story& story);
 void addOldSegmentCommand(Commands& commands, Story& story);
+void addSoundCommands(Commands& commands, Story& story);
+void addReverbCommands(Commands& commands, Story& story);
 void addVariableCommands(Commands& commands, Story& story);
 void addFlowCommands(Commands& commands, Story& story);
 void addCameraCommands(Commands& commands, Story& story);

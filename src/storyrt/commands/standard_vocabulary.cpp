@@ -8,6 +8,8 @@ void addStandardVocabulary(Vocabulary& vocabulary, Story& story) {
     auto& commands = vocabulary.commands;
     addSegmentCommands(commands, story);
     addOldSegmentCommand(commands, story);
+    addSoundCommands(commands, story);
+    addReverbCommands(commands, story);
     addVariableCommands(commands, story);
     addFlowCommands(commands, story);
     addCameraCommands(commands, story);

@@ -7,6 +7,7 @@
 namespace storyrt::host {
 
 class Analytics;
+class AudioManager;
 class Avatar;
 class DeprecatedAudioEmitter;
 class DisplayDevice;
@@ -56,6 +57,7 @@ public:
     virtual RenderDebug& renderDebug() = 0;
     virtual TextureAnimationManager& textureAnimationManager() = 0;
 
+    virtual AudioManager& audioManager() = 0;
     virtual Handle<DeprecatedAudioEmitter> createDeprecatedAudioEmitter() { return {}; }
 
     virtual Avatar* avatar() { return nullptr; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storyrt/host/constants.hpp"
 #include "storyrt/host/object.hpp"
 
 namespace storyrt::host {
@@ -7,10 +8,18 @@ namespace storyrt::host {
 /// A sound of the engine's older audio interface, which videos still use. Times are in milliseconds.
 class Sound : public Object {
 public:
-    virtual void play() = 0;
-    virtual void pause() = 0;
+    virtual PlayState getPlayState() const = 0;
+    virtual void setPlayState(PlayState state) = 0;
+    virtual double getDuration() const = 0;
     virtual double getSeekPosition() const = 0;
     virtual void setSeekPosition(double milliseconds) = 0;
+
+    virtual void stop() { setPlayState(PS_STOPPED); }
+    virtual void pause() { setPlayState(PS_PAUSED); }
+    virtual void play() { setPlayState(PS_PLAYING); }
+    virtual bool isPlaying() const { return getPlayState() == PS_PLAYING; }
+    virtual double getDurationSeconds() const { return getDuration() / 1000; }
+    virtual double getSeekPositionSeconds() const { return getSeekPosition() / 1000; }
 };
 
 struct SoundSource {

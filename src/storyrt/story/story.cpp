@@ -23,6 +23,7 @@ void Story::initialize() {
     initScheduler();
     initCameras();
     initAtmospherics();
+    initAudio();
     if (auto* profiler = host().profiler()) profiler->start();
     initStateMachines();
     host().analytics().start(host().platform().package);
@@ -38,6 +39,20 @@ void Story::initialize() {
 
 void Story::initAtmospherics() {
     if (!findOrCreate("DefaultAtmospherics")) log().error("Failed to create DefaultAtmospherics");
+}
+
+void Story::initAudio() {
+    audio_.createSurroundEmitter();
+
+    const auto legacy = definitions().story()["audio"];
+    if (!legacy["surround"]) return;
+    if (const auto hrtf = legacy["hrtf"]) host().audioManager().setHRTF(hrtf.value());
+    if (const auto format = legacy["ambisonicFormat"].number()) host().audioManager().setAmbisonicFormat(toInt(*format));
+}
+
+void Story::destroyAudio() {
+    audio_.stopAllSounds();
+    audio_.destroySurroundEmitter();
 }
 
 void Story::initStateMachines() {
@@ -122,6 +137,7 @@ void Story::terminate() {
     videos().destroy();
     host().analytics().stop();
     if (auto* profiler = host().profiler()) profiler->stop();
+    destroyAudio();
     destroyCameras();
     destroyScheduler();
     saves_.abandonRestore();
@@ -144,6 +160,8 @@ void Story::restartWith(const std::function<void()>& runMachines) {
     startWith(runMachines);
 }
 
-void Story::onClockChanged() {}
+void Story::onClockChanged() {
+    audio_.onUpdate();
+}
 
 }  // namespace storyrt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storyrt/audio/audio_manager.hpp"
 #include "storyrt/camera/camera_controllers.hpp"
 #include "storyrt/interaction/interaction_detector.hpp"
 #include "storyrt/interaction/motion_controller_manager.hpp"
@@ -42,6 +43,7 @@ public:
     HUDManager& hudManager() { return hudManager_.value(); }
     MotionControllerManager& motionControllerManager() { return motionControllerManager_.value(); }
 
+    AudioManager& audio() { return audio_; }
     CameraControllers& cameras() { return cameras_; }
     InteractionDetector& interactionDetector() { return interactionDetector_; }
 
@@ -51,6 +53,8 @@ private:
     void onClockChanged() override;
 
     void initAtmospherics();
+    void initAudio();
+    void destroyAudio();
     void initStateMachines();
     void initMotionControllers();
     void applyThreadSettings();
@@ -66,6 +70,7 @@ private:
     void showBuffering();
     void checkDebugKeys();
 
+    AudioManager audio_{*this};
     Saves saves_{*this};
     RPC rpc_{*this};
     std::optional<HUDManager> hudManager_;

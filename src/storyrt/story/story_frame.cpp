@@ -32,6 +32,7 @@ void Story::update() {
     host().textureAnimationManager().updateFlipbooks();
     scene()->update();
     drawInfo(*this);
+    audio_.onUpdate();
     interactionDetector_.evaluate();
     host().system().gc(gcBudget);
     factory().collect();
@@ -54,6 +55,7 @@ void Story::showBuffering() {
     if (isBuffering() && host().displayDevice().getType() == host::DT_HMD) {
         hudManager().showHUD(progressHud);
         host().time().pause();
+        audio_.pause();
     } else {
         hudManager().hideHUD(progressHud);
     }
