@@ -19,6 +19,7 @@ void Engine::runFrame(double seconds) {
     time_.advance(seconds);
     system_.beginFrame(frame_);
     resources_.advance();
+    audioManager_.advance(time_.frameSeconds());
     if (Gui* offeredGui = gui()) offeredGui->update(input_, time_.clock());
     renderer_.beginFrame();
     renderDebug_.beginFrame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devhost/audio/audio_manager.hpp"
 #include "devhost/features.hpp"
 #include "devhost/gui/gui.hpp"
 #include "devhost/input_script.hpp"
@@ -95,6 +96,7 @@ public:
     RenderDebug& renderDebug() override { return renderDebug_; }
     TextureAnimationManager& textureAnimationManager() override { return flipbooks_; }
 
+    AudioManager& audioManager() override { return audioManager_; }
     Handle<host::DeprecatedAudioEmitter> createDeprecatedAudioEmitter() override;
 
     Avatar* avatar() override { return offered(Feature::Avatar, avatar_); }
@@ -151,6 +153,7 @@ private:
                           storyrt::Log(options_.log),
                           {options_.width, options_.height}};
     Handle<Scene> scene_;
+    AudioManager audioManager_{objects_, assets_};
     Roster<Sound> sounds_;
     TextureAnimationManager flipbooks_{context_};
     Renderer renderer_{context_};

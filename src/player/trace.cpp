@@ -41,6 +41,17 @@ void writeObjects(JsonWriter& json, const Story& story) {
     }
 }
 
+void writeSounds(JsonWriter& json, const devhost::AudioManager& audio) {
+    audio.sounds().forEach([&json](const devhost::AudioSound& sound) {
+        if (!sound.playhead.playing()) return;
+        json.object([&] {
+            json.key("uri").text(sound.range.uri);
+            json.key("ms").number(sound.playhead.position);
+            json.key("volume").number(sound.volume.value());
+        });
+    });
+}
+
 void writeCalls(JsonWriter& json, const devhost::Engine& engine) {
     for (const devhost::Calls::Call& call : engine.calls().ofLastFrame()) {
         json.list([&] {
@@ -66,7 +77,7 @@ Result<> Trace::writeFrame(devhost::Engine& engine, Story& story) {
         json.key("vars").object([&] { writeVariables(json, story); });
         json.key("camera").object([&] { writeCamera(json, story); });
         json.key("objects").object([&] { writeObjects(json, story); });
-        json.key("sounds").list([] {});
+        json.key("sounds").list([&] { writeSounds(json, engine.audioManager()); });
         json.key("calls").list([&] { writeCalls(json, engine); });
     });
     file_ << json.line() << '\n' << std::flush;

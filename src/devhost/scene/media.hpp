@@ -12,8 +12,9 @@ class Sound final : public Owned<host::Sound> {
 public:
     Sound(SceneContext& context, std::string_view name, host::SoundSource source);
 
-    void play() override { playhead_.state = PlayState::Playing; }
-    void pause() override { playhead_.state = PlayState::Paused; }
+    host::PlayState getPlayState() const override { return static_cast<host::PlayState>(playhead_.state); }
+    void setPlayState(host::PlayState state) override { playhead_.state = static_cast<PlayState>(state); }
+    double getDuration() const override { return playhead_.length; }
     double getSeekPosition() const override { return playhead_.position; }
     void setSeekPosition(double milliseconds) override { playhead_.seek(milliseconds); }
 

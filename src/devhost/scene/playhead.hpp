@@ -1,10 +1,11 @@
 #pragma once
 
 #include "devhost/names.hpp"
+#include "storyrt/host/constants.hpp"
 
 namespace devhost {
 
-enum class PlayState { Stopped, Paused, Playing };
+enum class PlayState { Stopped = host::PS_STOPPED, Paused = host::PS_PAUSED, Playing = host::PS_PLAYING };
 
 /// A position that runs through a range, in any unit of time. It is always finite.
 struct Playhead {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+
 #include "storyrt/host/audio_types.hpp"
 #include "storyrt/stage/story_object.hpp"
 

@@ -1,7 +1,9 @@
 #include "storyrt/audio/audio_manager.hpp"
 
 #include <utility>
+
 #include <fmt/core.h>
+
 #include "storyrt/audio/audio_clip.hpp"
 #include "storyrt/audio/clip_id.hpp"
 #include "storyrt/audio/emitter_component.hpp"
@@ -155,7 +157,8 @@ void AudioManager::setSoundPitch(const Handle<host::AudioSound>& sound, double r
     if (sound) native_.setSoundPitch(*sound, ratio, duration * 1000);
 }
 
-void AudioManager::setEmitterForcedOcclusion(std::optional<std::string_view> emitterId, double factor, double rampTime) {
+void AudioManager::setEmitterForcedOcclusion(std::optional<std::string_view> emitterId, double factor,
+                                             double rampTime) {
     const auto emitter = findAudioEmitter(emitterId.value_or(""));
     if (emitterId && !emitter) return stage_.log().warning(fmt::format("Did not find audio emitter '{}'.", *emitterId));
     native_.setEmitterForcedOcclusion(emitter, factor, rampTime);

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <vector>
+
 #include "storyrt/audio/saved_sound.hpp"
 #include "storyrt/foundation/definition.hpp"
 #include "storyrt/host/audio_manager.hpp"

@@ -1,7 +1,9 @@
 #include "storyrt/audio/audio_manager.hpp"
 
 #include <utility>
+
 #include <fmt/core.h>
+
 #include "storyrt/audio/audio_clip.hpp"
 #include "storyrt/audio/clip_id.hpp"
 #include "storyrt/foundation/table.hpp"

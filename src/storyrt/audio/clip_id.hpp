@@ -14,7 +14,7 @@ struct ClipId {
         return {id.substr(0, colon), id.substr(colon + 1)};
     }
 
-    std::string_view object;               ///< The story object: the table, or the clip itself.
+    std::string_view object;                ///< The story object: the table, or the clip itself.
     std::optional<std::string_view> entry;  ///< The clip within the table.
 };
 

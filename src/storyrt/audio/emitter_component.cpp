@@ -1,7 +1,9 @@
 #include "storyrt/audio/emitter_component.hpp"
 
 #include <utility>
+
 #include <fmt/core.h>
+
 #include "storyrt/foundation/table.hpp"
 #include "storyrt/host/render_debug.hpp"
 #include "storyrt/math/scalar.hpp"

@@ -3,6 +3,7 @@
 #include <array>
 #include <initializer_list>
 #include <utility>
+
 #include "storyrt/math/scalar.hpp"
 
 namespace storyrt {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "storyrt/foundation/definition.hpp"
 #include "storyrt/host/constants.hpp"
 

@@ -1,6 +1,7 @@
 #include "storyrt/audio/pan_volume.hpp"
 
 #include <cmath>
+
 #include "storyrt/math/scalar.hpp"
 
 namespace storyrt {

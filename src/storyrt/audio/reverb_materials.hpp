@@ -3,12 +3,36 @@
 #include <array>
 #include <optional>
 #include <string_view>
+
 #include "storyrt/host/constants.hpp"
 
 namespace storyrt {
 
 /// The name of each `host::RoomMaterial`, at the position of its value.
-inline constexpr auto reverbMaterialNames = std::to_array<std::string_view>({"Transparent", "AcousticCeilingTiles", "BrickBare", "BrickPainted", "ConcreteBlockCoarse", "ConcreteBlockPainted", "CurtainHeavy", "FiberGlassInsulation", "GlassThin", "GlassThick", "Grass", "LinoleumOnConcrete", "Marble", "Metal", "ParquetOnConcrete", "PlasterRough", "PlasterSmooth", "PlywoodPanel", "PolishedConcreteOrTile", "Sheetrock", "WaterOrIceSurface", "WoodCeiling", "WoodPanel", "Uniform"});
+inline constexpr auto reverbMaterialNames = std::to_array<std::string_view>({"Transparent",
+                                                                             "AcousticCeilingTiles",
+                                                                             "BrickBare",
+                                                                             "BrickPainted",
+                                                                             "ConcreteBlockCoarse",
+                                                                             "ConcreteBlockPainted",
+                                                                             "CurtainHeavy",
+                                                                             "FiberGlassInsulation",
+                                                                             "GlassThin",
+                                                                             "GlassThick",
+                                                                             "Grass",
+                                                                             "LinoleumOnConcrete",
+                                                                             "Marble",
+                                                                             "Metal",
+                                                                             "ParquetOnConcrete",
+                                                                             "PlasterRough",
+                                                                             "PlasterSmooth",
+                                                                             "PlywoodPanel",
+                                                                             "PolishedConcreteOrTile",
+                                                                             "Sheetrock",
+                                                                             "WaterOrIceSurface",
+                                                                             "WoodCeiling",
+                                                                             "WoodPanel",
+                                                                             "Uniform"});
 static_assert(reverbMaterialNames.size() == host::ROOM_MATERIAL_UNIFORM + 1);
 
 /// The letter case counts.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "storyrt/foundation/result.hpp"
 #include "storyrt/foundation/value.hpp"
 

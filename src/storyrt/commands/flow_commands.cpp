@@ -67,6 +67,7 @@ void setTimeScale(Story& story, const Call& call) {
 void halt(Story& story, const Call& call) {
     if (const auto message = call.text(0); !message.empty()) story.log().message(message);
     story.host().time().pause();
+    story.audio().pause();
 }
 
 void addEventCommands(Commands& commands, Story& story) {

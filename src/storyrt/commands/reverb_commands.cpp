@@ -1,4 +1,5 @@
 #include <string>
+
 #include "storyrt/audio/reverb_materials.hpp"
 #include "storyrt/commands/families.hpp"
 #include "storyrt/tasks/interpolator.hpp"
@@ -29,9 +30,10 @@ void setReverbGain(const Call& call, Story& story) {
     const double goal = call.number(0, 1);
     const double duration = call.number(1);
     if (!(duration > 0)) return native.setReverbGain(goal);
-    story.scheduler().schedule(0, [&story, start = native.getReverbGain(), goal, duration, easing = Easing(call.text(2))] {
-        gainInterpolatorTask(story, start, goal, duration, easing);
-    });
+    story.scheduler().schedule(0,
+                               [&story, start = native.getReverbGain(), goal, duration, easing = Easing(call.text(2))] {
+                                   gainInterpolatorTask(story, start, goal, duration, easing);
+                               });
 }
 
 Parameter material(std::string_view name, std::string_view byDefault = "WoodPanel") {

@@ -1,4 +1,5 @@
 #include <cmath>
+
 #include "storyrt/commands/families.hpp"
 
 namespace storyrt {
@@ -27,11 +28,10 @@ void addPlaybackCommands(Commands& commands, AudioManager& audio) {
     commands.add("stopSound", {.label = "Stop Sound", .category = Category::Sound}, {soundId()},
                  [&audio](const Call& call) { audio.stopSound(call.text(0)); });
 
-    commands.add("syncToSound", {.label = "Audio Sync", .category = Category::Sound, .experimental = true},
-                 {clip("Sound", "Sound to synchronize upon."), number("SoundOffsetMSec", 0, "Sound clip time offset.")},
-                 [&audio](const Call& call) {
-                     audio.audioSync(call.text(0), call.number(1), call.state(), call.actionTime());
-                 });
+    commands.add(
+        "syncToSound", {.label = "Audio Sync", .category = Category::Sound, .experimental = true},
+        {clip("Sound", "Sound to synchronize upon."), number("SoundOffsetMSec", 0, "Sound clip time offset.")},
+        [&audio](const Call& call) { audio.audioSync(call.text(0), call.number(1), call.state(), call.actionTime()); });
 }
 
 void setPitch(const Call& call, AudioManager& audio) {
@@ -67,13 +67,13 @@ void addLevelCommands(Commands& commands, AudioManager& audio) {
                  [&audio](const Call& call) { audio.setMasterVolume(call.number(0, 1)); });
 
     constexpr double defaultRamp = 0.01;
-    commands.add("setForcedOcclusion", {.label = "Set Forced Occlusion", .category = Category::Sound},
-                 {emitter("Emitter", "Emitter to be occluded."),
-                  number("Forced Factor", 0, "The minimum forced occlusion."),
-                  number("Ramp Duration", defaultRamp, "Ramp time in seconds.")},
-                 [&audio](const Call& call) {
-                     audio.setEmitterForcedOcclusion(call.findText(0), call.number(1), call.number(2, defaultRamp));
-                 });
+    commands.add(
+        "setForcedOcclusion", {.label = "Set Forced Occlusion", .category = Category::Sound},
+        {emitter("Emitter", "Emitter to be occluded."), number("Forced Factor", 0, "The minimum forced occlusion."),
+         number("Ramp Duration", defaultRamp, "Ramp time in seconds.")},
+        [&audio](const Call& call) {
+            audio.setEmitterForcedOcclusion(call.findText(0), call.number(1), call.number(2, defaultRamp));
+        });
 }
 
 }  // namespace

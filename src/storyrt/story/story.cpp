@@ -47,7 +47,8 @@ void Story::initAudio() {
     const auto legacy = definitions().story()["audio"];
     if (!legacy["surround"]) return;
     if (const auto hrtf = legacy["hrtf"]) host().audioManager().setHRTF(hrtf.value());
-    if (const auto format = legacy["ambisonicFormat"].number()) host().audioManager().setAmbisonicFormat(toInt(*format));
+    if (const auto format = legacy["ambisonicFormat"].number())
+        host().audioManager().setAmbisonicFormat(toInt(*format));
 }
 
 void Story::destroyAudio() {

@@ -65,7 +65,8 @@ void RPC::onCommand(std::string_view text) {
 }
 
 std::string RPC::getAudioEmitter(std::string_view objectName) const {
-    return story_.find(objectName) ? "" : "";  // AUDIO
+    const auto emitter = story_.audio().findAudioEmitter(objectName);
+    return emitter ? story_.host().audioManager().getEmitterObject(*emitter) : "";
 }
 
 bool RPC::restoreCheckpoint(const std::string& saveName) {
