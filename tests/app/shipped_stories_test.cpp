@@ -6,7 +6,7 @@
 
 #include "nlohmann/json.hpp"
 #include "support/process.hpp"
-#include "support/test_story.hpp"
+#include "support/shipped_story.hpp"
 
 namespace storyrt::test {
 namespace {
@@ -15,9 +15,6 @@ using nlohmann::json;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
-
-const std::string launcher = STORYRT_SOURCE_FOLDER "/packages/hearthway";
-const std::string tour = STORYRT_SOURCE_FOLDER "/examples/tour";
 
 /// The trace of a run of the real player, which must end well and without a complaint.
 std::vector<json> traceOf(const TempFolder& folder, const std::string& package, std::vector<std::string> options) {
