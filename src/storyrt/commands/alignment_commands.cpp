@@ -2,8 +2,8 @@
 #include <array>
 
 #include "storyrt/commands/families.hpp"
-#include "storyrt/commands/nodes.hpp"
 #include "storyrt/math/scalar.hpp"
+#include "storyrt/stage/nodes.hpp"
 #include "storyrt/tasks/interpolator.hpp"
 
 namespace storyrt {

@@ -1,8 +1,8 @@
 #include "storyrt/camera/rig/camera_rig_controller.hpp"
 #include "storyrt/commands/families.hpp"
-#include "storyrt/commands/nodes.hpp"
 #include "storyrt/fsm/fsm.hpp"
 #include "storyrt/math/scalar.hpp"
+#include "storyrt/stage/nodes.hpp"
 
 namespace storyrt {
 namespace {

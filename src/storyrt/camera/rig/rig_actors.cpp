@@ -3,18 +3,13 @@
 #include "storyrt/camera/rig/camera_rig_controller.hpp"
 #include "storyrt/camera/shared/drag.hpp"
 #include "storyrt/math/scalar.hpp"
-#include "storyrt/stage/stage.hpp"
+#include "storyrt/stage/nodes.hpp"
 
 namespace storyrt {
 namespace {
 
 using math::halfpi;
 using math::pi;
-
-host::Transform* findNode(const Stage& stage, std::string_view name) {
-    const auto object = stage.find(name);
-    return object ? object->node().get() : nullptr;
-}
 
 /// The nearest quarter turn; from halfway, the lower one.
 double snapToQuarter(double roll) {
@@ -42,7 +37,7 @@ double rangeAngle(const Quaternion& view, std::string_view axis) {
 }  // namespace
 
 void CameraRigController::actorSetVisibility(std::string_view actorName, std::string_view status) {
-    host::Transform* actor = findNode(stage(), actorName);
+    const auto actor = findNode(stage(), actorName);
     if (!actor) return;
 
     const bool shown = status == "on" || (status != "off" && !actor->isVisible());
@@ -52,7 +47,7 @@ void CameraRigController::actorSetVisibility(std::string_view actorName, std::st
 
 void CameraRigController::parentActorToCamera(std::string_view actorName, std::string_view rollStatus,
                                               std::string_view pitchStatus) {
-    host::Transform* actor = findNode(stage(), actorName);
+    const auto actor = findNode(stage(), actorName);
     if (!actor || !camera_ || !camera_->node()) return;
 
     const double roll = rollToUndo(orientation().getRoll(), rollStatus, host_.displayDevice().getType());
@@ -66,7 +61,7 @@ void CameraRigController::parentActorToCamera(std::string_view actorName, std::s
 
 void CameraRigController::scaleActorToAspect(std::string_view actorName, double minScale, double maxScale,
                                              std::string_view scaleMode) {
-    host::Transform* actor = findNode(stage(), actorName);
+    const auto actor = findNode(stage(), actorName);
     if (!actor) return;
 
     const double roll = scaleMode == "snap" ? snapToQuarter(orientation().getRoll()) : orientation().getRoll();

@@ -1,4 +1,4 @@
-#include "storyrt/commands/nodes.hpp"
+#include "storyrt/stage/nodes.hpp"
 
 namespace storyrt {
 
