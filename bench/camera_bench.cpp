@@ -23,6 +23,7 @@ void define(DefinitionTree& definitions) {
     definitions.category("cameras").set(
         "MainCamera",
         Table::record({{"type", "Camera"},
+                       {"proj", Table::record({{"type", "persp"}})},
                        {"cameraOrientationMode", 1},
                        {"cameraSquash", Table::record({{"positive", 2}, {"negative", 0.5}})},
                        {"pitchRemap", Table::record({{"enable", 1}, {"threshold", 180}, {"startAngle", 60}})}}));
@@ -56,6 +57,7 @@ void rigLateUpdate(benchmark::State& state, host::DisplayType display, std::opti
     engine.displayDevice().state.head = head;
     engine.displayDevice().state.sensorRotation = Quaternion::fromEuler(0, 0, 0.1);
     engine.input().controller().axes = {0.5, 0.5, 0.5, 0};
+    if (!story.cameras().maincamerarigcontroller) return state.SkipWithError("the story must have a rig");
     CameraRigController& rig = *story.cameras().maincamerarigcontroller;
     switchEveryTermOn(rig);
 
