@@ -2,9 +2,13 @@
 
 #include <utility>
 
+#include "devhost/gui/painter.hpp"
+
 namespace devhost {
 
-Engine::Engine(EngineOptions options) : options_(std::move(options)) {}
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+    picture_.overlay = [this](Canvas& canvas) { paintGui(gui_, canvas); };
+}
 
 bool Engine::initialize(host::Application& application) {
     if (!application.onInitialize()) return false;

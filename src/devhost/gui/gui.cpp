@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "devhost/gui/characters.hpp"
-#include "devhost/gui/lettering.hpp"
+#include "devhost/gui/skin.hpp"
 #include "devhost/services/input.hpp"
 
 namespace devhost {
@@ -80,7 +80,10 @@ void Gui::setTheme(std::string_view name) {
 }
 
 Vector2 Gui::textSize(std::string_view text, std::string_view style) const {
-    return Lettering(findStyle(style)).paddedSize(text);
+    const Style* found = findStyle(style);
+    if (!found) return Font().measure(text);
+    const Insets& padding = found->padding;
+    return fontOf(*found).measure(text) + Vector2{padding.left + padding.right, padding.top + padding.bottom};
 }
 
 void Gui::setScale(double scale) {
