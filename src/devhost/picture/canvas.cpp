@@ -47,6 +47,8 @@ struct Side {
 }  // namespace
 
 struct Canvas::Target {
+    Target(sdl::Surface pixels, sdl::Renderer painter) : surface(std::move(pixels)), renderer(std::move(painter)) {}
+
     /// Sets the colour, and gives the renderer.
     SDL_Renderer* pen(const Color& color) const {
         const SDL_Color bytes = toBytes(color);
@@ -72,7 +74,7 @@ struct Canvas::Target {
     }
 
     sdl::Surface surface;
-    sdl::Owner<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    sdl::Renderer renderer;
     Glyphs glyphs{*renderer};
     /// The clip rectangle is empty, which SDL would take for none.
     bool blind = false;
@@ -83,9 +85,9 @@ Result<Canvas> Canvas::create(int width, int height) {
         return Failure{fmt::format("A picture cannot have {}x{} pixels", width, height)};
     }
     sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
-    decltype(Target::renderer) renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr);
+    sdl::Renderer renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr);
     if (!renderer) return sdl::failure("Cannot make a picture");
-    return Canvas(std::unique_ptr<Target>(new Target{std::move(surface), std::move(renderer)}));
+    return Canvas(std::make_unique<Target>(std::move(surface), std::move(renderer)));
 }
 
 Canvas::Canvas(std::unique_ptr<Target> target) : target_(std::move(target)) {}

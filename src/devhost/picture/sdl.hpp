@@ -20,6 +20,7 @@ struct Releaser {
 template <class T, auto release>
 using Owner = std::unique_ptr<T, Releaser<release>>;
 
+using Renderer = Owner<SDL_Renderer, SDL_DestroyRenderer>;
 using Surface = Owner<SDL_Surface, SDL_FreeSurface>;
 using Texture = Owner<SDL_Texture, SDL_DestroyTexture>;
 
