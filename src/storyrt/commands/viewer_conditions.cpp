@@ -1,22 +1,16 @@
 #include <cmath>
 
 #include "storyrt/commands/families.hpp"
-#include "storyrt/interaction/trigger_base.hpp"
+#include "storyrt/interaction/look_at_trigger.hpp"
 
 namespace storyrt {
 namespace {
 
 using namespace parameters;
 
-Handle<TriggerBase> findTrigger(const Stage& stage, std::string_view name) {
-    const auto object = stage.find(name);
-    if (!object) return {};
-    const auto lookAt = object->components().findComponentByType("LookAtTrigger");
-    return (lookAt ? lookAt : object->components().findComponentByType("TriggerComponent")).as<TriggerBase>();
-}
-
 bool lookingAt(const Stage& stage, const Call& call) {
-    const auto trigger = findTrigger(stage, call.text(0));
+    const auto object = stage.find(call.text(0));
+    const auto trigger = object ? findTrigger(*object) : nullptr;
     if (!trigger) return false;
 
     const auto test = call.text(1, "None");
