@@ -1,7 +1,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests bench fuzz examples -name '*.[ch]pp' 2>/dev/null)
 
-.PHONY: run build test sanitize bench format check-format packages clean
+.PHONY: run build test sanitize bench docs tidy format check-format packages clean
 
 build: build/release/build.ninja
 	cmake --build --preset release --target storyplayer
@@ -20,6 +20,12 @@ sanitize: build/sanitize/build.ninja
 bench: build/release/build.ninja
 	cmake --build --preset release --target storyrt_bench
 	build/release/bench/storyrt_bench
+
+docs: build
+	build/release/storyplayer vocabulary | tools/vocabulary-reference >docs/vocabulary.md
+
+tidy: build/release/build.ninja
+	run-clang-tidy -quiet -j $(JOBS) -p build/release '$(CURDIR)/src/'
 
 format: packages
 	@clang-format -i $(SOURCES)
