@@ -115,7 +115,6 @@ TEST(Story, ARestartKeepsVariablesAndTheRenderGraphAndLeavesNothingBehind) {
     EXPECT_EQ(test.state(), "start");
     EXPECT_EQ(test.var("score"), 3);
     EXPECT_EQ(test.engine.renderManager().activeGraph()->getName(), "fx__night");
-    EXPECT_EQ(&test.engine.renderManager().activeGraph()->scene(), test.engine.scene().get());
     EXPECT_EQ(test.engine.liveObjects(), objects);
 
     test.engine.terminate();

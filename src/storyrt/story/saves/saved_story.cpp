@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "storyrt/audio/audio_manager.hpp"
 #include "storyrt/camera/rig/camera_rig_controller.hpp"
 
 namespace storyrt {
@@ -56,6 +57,7 @@ Result<SavedStory> SavedStory::read(Serializer file, const Machines& machines) {
     if (const auto rig = CameraRigController::checkSave(save.cameraRig); !rig && !save.cameraRig.isNil())
         return rig.failure();
     save.audio = file.takeLast("audiostate").value_or(Value());
+    if (const auto sounds = AudioManager::read(save.audio); !sounds) return sounds.failure();
 
     const auto checkpointId = takeCounter(file, "checkpointId");
     const auto autosaveId = takeCounter(file, "autosaveId");

@@ -35,7 +35,7 @@ SavedStory Saves::capture() const {
     SavedStory save{.vars = story_.vars().toTable(),
                     .renderGraph = story_.activeRenderGraph(),
                     .cameraRig = rig ? rig->save() : Value(),
-                    .audio = Table::make(),  // AUDIO RIG
+                    .audio = story_.audio().save(),
                     .checkpointId = checkpointId_,
                     .autosaveId = autosaveId_};
     for (const auto* machine : story_.machines().list()) save.machines.push_back({machine->name(), machine->save()});
@@ -134,6 +134,10 @@ void Saves::scheduleRestore(const std::string& name, SavedStory save) {
 void Saves::restoreTask(const std::string& name) {
     const auto& save = *restoring_;
     story_.vars().assign(*save.vars.table());
+    // The states that own the sounds' clips and emitters make them only after the barrier.
+    const auto sounds = *AudioManager::read(save.audio);
+    story_.audio().createObjects(sounds);
+
     const auto& machines = story_.machines().list();
     for (std::size_t i = 0; i < machines.size(); ++i) {
         const auto state = machines[i]->restore(i < save.machines.size() ? save.machines[i].record : Value());
@@ -146,6 +150,7 @@ void Saves::restoreTask(const std::string& name) {
         if (const auto restored = rig->restore(save.cameraRig); !restored)
             story_.log().error(restored.failure().message);
     }
+    story_.audio().restore(sounds);
     checkpointId_ = save.checkpointId;
     autosaveId_ = save.autosaveId;
     lastFileLoaded_ = name;
