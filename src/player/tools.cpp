@@ -30,15 +30,17 @@ ExitStatus writeManifest(const devhost::EngineOptions& options) {
 }
 
 ExitStatus printVocabulary(storyrt::LogSink& log) {
-    Session session({.log = log});
-    const auto& vocabulary = session.runtime().environment().vocabulary;
+    devhost::Engine engine({.log = log});
+    storyrt::Runtime runtime(engine);
+    const auto& vocabulary = runtime.environment().vocabulary;
     JsonWriter json;
     json.object([&] {
         writeRows(json.key("commands"), vocabulary.commands);
         writeRows(json.key("conditions"), vocabulary.conditions);
     });
     if (std::cout << json.line() << std::endl) return ExitStatus::Success;
-    return session.finish(storyrt::Failure{"Cannot write to standard output"});
+    log.write(storyrt::Severity::Error, "Cannot write to standard output");
+    return ExitStatus::Failure;
 }
 
 }  // namespace player
