@@ -4,6 +4,7 @@
 #include "storyrt/foundation/table.hpp"
 #include "storyrt/story/story.hpp"
 #include "support/measure.hpp"
+#include "support/silence.hpp"
 #include "support/targets.hpp"
 
 namespace storyrt::bench {
@@ -11,10 +12,6 @@ namespace {
 
 /// So long that every transition stays under way.
 constexpr double forever = 1e9;
-
-struct Silence : LogSink {
-    void write(Severity, std::string_view) override {}
-};
 
 void define(DefinitionTree& definitions) {
     const auto stereo = Table::record({{"neckLengthScalar", 1}, {"boomScaler", 0.5}, {"elevatorMax", forever}});

@@ -7,14 +7,11 @@
 #include "storyrt/interaction/look_at_trigger.hpp"
 #include "storyrt/story/story.hpp"
 #include "support/measure.hpp"
+#include "support/silence.hpp"
 #include "support/targets.hpp"
 
 namespace storyrt::bench {
 namespace {
-
-struct Silence : LogSink {
-    void write(Severity, std::string_view) override {}
-};
 
 Value lookAtVolume() {
     return Table::record({{"type", "LookAtTrigger"}, {"volumes", Table::list({Table::record({{"radius", 1}})})}});

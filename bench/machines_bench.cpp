@@ -1,11 +1,8 @@
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
-#include "devhost/engine.hpp"
-#include "storyrt/app/runtime.hpp"
-#include "storyrt/story/story.hpp"
 #include "support/measure.hpp"
+#include "support/played_package.hpp"
 #include "support/targets.hpp"
 
 namespace storyrt::bench {
@@ -13,18 +10,11 @@ namespace {
 
 constexpr int ticksPerState = 60;
 
-struct Silence : LogSink {
-    void write(Severity, std::string_view) override {}
-};
-
 /// The package of counting machines, played until each has changed state once.
-struct CountingMachines {
+struct CountingMachines : PlayedPackage {
     CountingMachines(std::int64_t count, bool shareStates)
-        : engine({.log = silence,
-                  .packageFolder = STORYRT_SOURCE_DIR "/bench/packages/machines",
-                  .settings = {{"machines", std::to_string(count)}, {"shareStates", shareStates ? "true" : "false"}}}) {
-        if (const auto loaded = runtime.load(); !loaded) throw std::runtime_error(loaded.failure().message);
-        engine.initialize(runtime.application());
+        : PlayedPackage("bench/packages/machines",
+                        {{"machines", std::to_string(count)}, {"shareStates", shareStates ? "true" : "false"}}) {
         for (int frame = 0; frame < 2 * ticksPerState && !allAreIn("b"); ++frame) engine.runFrames();
     }
 
@@ -32,10 +22,6 @@ struct CountingMachines {
         const auto& machines = runtime.story().machines().list();
         return std::ranges::all_of(machines, [state](const FSM* machine) { return machine->debugInfo() == state; });
     }
-
-    Silence silence;
-    devhost::Engine engine;
-    Runtime runtime{engine};
 };
 
 /// A round is the ticks of one state and the change that ends it. The rest of the frame is left out: it would make

@@ -7,16 +7,13 @@
 #include "devhost/services/time.hpp"
 #include "storyrt/tasks/scheduler.hpp"
 #include "support/measure.hpp"
+#include "support/silence.hpp"
 #include "support/targets.hpp"
 
 namespace storyrt::bench {
 namespace {
 
 constexpr int taskCount = 1000;
-
-struct Silence : LogSink {
-    void write(Severity, std::string_view) override {}
-};
 
 /// Tasks that each count and yield, all of them started.
 struct CountingTasks {

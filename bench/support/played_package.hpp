@@ -5,13 +5,14 @@
 #include "devhost/engine.hpp"
 #include "storyrt/app/runtime.hpp"
 #include "storyrt/story/story.hpp"
+#include "support/silence.hpp"
 
 namespace storyrt::bench {
 
 /// A package of this repository, initialised on the stand-in engine, whose log goes nowhere.
-struct PlayedPackage : LogSink {
+struct PlayedPackage {
     explicit PlayedPackage(const std::string& package, devhost::Settings settings = {}, std::string workingFolder = ".")
-        : engine({.log = *this,
+        : engine({.log = silence,
                   .packageFolder = STORYRT_SOURCE_DIR "/" + package,
                   .workingFolder = std::move(workingFolder),
                   .settings = std::move(settings)}) {
@@ -19,8 +20,7 @@ struct PlayedPackage : LogSink {
         engine.initialize(runtime.application());
     }
 
-    void write(Severity, std::string_view) override {}
-
+    Silence silence;
     devhost::Engine engine;
     Runtime runtime{engine};
     Story& story = runtime.story();

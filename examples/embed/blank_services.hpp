@@ -166,7 +166,7 @@ struct BlankAudioManager final : AudioManager {
     void pause() override {}
     void resume() override {}
     void setMasterVolume(double) override {}
-    Handle<AudioEmitter> addEmitter(std::optional<EmitterType>, bool) override { return {}; }
+    Handle<AudioEmitter> addEmitter(std::optional<EmitterType>, bool) override { return &emitter; }
     void destroyEmitter(AudioEmitter&) override {}
     void setEmitterPosition(AudioEmitter&, const Vector3&) override {}
     void setEmitterRotation(AudioEmitter&, const Quaternion&) override {}
@@ -188,6 +188,9 @@ struct BlankAudioManager final : AudioManager {
     void setReverbGain(double) override {}
     void setReverbProperties(const ReverbProperties&) override {}
     void setReverbRoomParams(const Vector3&, const Quaternion&, const Vector3&) override {}
+
+    struct Emitter : AudioEmitter {};
+    Emitter emitter;
 };
 
 }  // namespace blank
