@@ -49,8 +49,8 @@ TEST(Rig, ThatNamesItselfAsItsCameraIsNotMade) {
 }
 
 TEST(Rig, TellsOfEachChangeBetweenHandheldAndHeadsetOnce) {
-    RigStory test(R"(actions[1] = on("DISPLAY_SET_TO_STEREO", {"displaySetOutputAlpha", {0.25}})
-                     actions[2] = on("DISPLAY_SET_TO_MONO", {"displaySetOutputAlpha", {0.75}}))");
+    RigStory test(R"(actions[1] = on("DISPLAY_SET_TO_STEREO", {"displaySetOutputAlpha", {0.25, 0}})
+                     actions[2] = on("DISPLAY_SET_TO_MONO", {"displaySetOutputAlpha", {0.75, 0}}))");
     std::vector<double> alphas;
     for (const auto type : {host::DT_HMD, host::DT_360, host::DT_HMD, host::DT_HHD}) {
         test.display().type = type;
@@ -103,6 +103,17 @@ TEST(Rig, SendsTheOutputAlphaWheneverItChangesAndNeverAtRest) {
     test.frames(5);
     EXPECT_EQ(test.display().outputAlpha, 0);
     EXPECT_EQ(test.display().outputAlphaUpdates, 4);
+}
+
+TEST(Rig, FindsTheRootBoneOfAnActorThatIsNamedAfterIt) {
+    StoryOptions options;
+    options.files["models/fox.vkd"] = R"({"bones": {"fox|RootNode": {"position": [4, 5, 6]}}})";
+    RigStory test(R"(def.actors.fox = {type = "Actor", model = "test:models/fox.vkd"})", options);
+    test.story.findOrCreate("fox");
+    EXPECT_THAT(getActorRootBoneSRT(test.story, "fox").value().world.position, isNear(Vector3{4, 5, 6}));
+    for (const char* name : {"MainCameraRig", "MainCamera", "nobody"}) {
+        EXPECT_FALSE(getActorRootBoneSRT(test.story, name)) << name;
+    }
 }
 
 TEST(Rig, LeavesAReplayedCameraAloneButForItsPositionOnA360Display) {

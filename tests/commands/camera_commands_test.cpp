@@ -1,3 +1,4 @@
+#include "storyrt/foundation/table_text.hpp"
 #include "support/rig_story.hpp"
 
 namespace storyrt::test {
@@ -28,15 +29,15 @@ TEST(CameraCommands, MoveTheCameraOverSecondsNotFrames) {
     };
     const Case cases[] = {
         {R"({"cameraSetFOV", {80, 4, "cubicEaseInOut"}})", turned(0), 2, 40 + 40 * 0.0625},
-        {R"({"cameraSetFOV"})", turned(0), 2, 40 + 10.0 / 30},
+        {R"({"cameraSetAbsoluteYaw", {80}})", turned(-80)},
         {R"({"cameraSetAbsoluteYaw", {"80", 2}})", turned(-40)},
         {R"({"cameraSetDesiredInitialYaw", {25, 3}})", turned(25)},
-        {R"({"cameraSetYawLock", {35}})", turned(35)},
+        {R"({"cameraSetYawLock", {35, "TurnOn"}})", turned(35)},
         {R"({"cameraSetYawLock", {35, "Sometimes"}})", turned(0)},
         {R"({"cameraSetPitchOffset", {60, 2, "linear"}})", turned(0, 30), 2 - 5},
         {R"({"cameraForceConstantUp", {1, 0, 0, "TurnOn"}})", turned(0)},
         {R"({"cameraSetProjectiveOffset", {0, 0, 0, 2, 0, 0, 2, "linear", "FreeOrientation", "TurnOn"}})", turned(45)},
-        {R"({"cameraSetProjectiveOffset", {-1, 0, 0, 9, 9, 9, 0, "constant"}})", turned(-45)},
+        {R"({"cameraSetProjectiveOffset", {-1, 0, 0, 9, 9, 9, 0, "constant", "", "TurnOn"}})", turned(-45)},
         {R"({"cameraSetProjectiveOffset", {1, 0, 0, 1, 0, 0, 0, "linear", "", "TurnOff"}})", turned(0)},
         {R"({"experimentalConstraintYawPitch", {0, "linear", 70, -30}})", turned(70, -30), 2 + 5},
         {R"({"experimentalPitchToElevation", {8, 10, -30, 0, "linear", "linear"}})", turned(0), 2 + 2},
@@ -55,7 +56,8 @@ TEST(CameraCommands, MoveTheCameraOverSecondsNotFrames) {
 }
 
 TEST(CameraCommands, CalibrateTheMaskedAxesAndMoveTheFloor) {
-    Commanded test(R"({"cameraSetCalibrationMask", {"YZ"}}, {"cameraCalibrate"}, {"cameraSetFloorOrigin", {0, 0, 20}})",
+    Commanded test(R"({"cameraSetCalibrationMask", {"YZ"}}, {"cameraCalibrate", {"Both"}},
+                      {"cameraSetFloorOrigin", {0, 0, 20, 0, 10}})",
                    onDisplay(host::DT_HMD));
     test.display().head = {5, 6, 7};
     test.again();
@@ -103,7 +105,7 @@ TEST(CameraCommands, PhysicalToWorldScalarBlendsInATaskThatNeedsTheDisplaysOwn) 
 
 TEST(CameraCommands, ReachTheDisplayAndTheSensor) {
     Commanded test(R"({"cameraSetIPDScalar", {3}}, {"cameraSetPhysicalToWorldScalar", {4}},
-                      {"displaySetOutputAlpha", {0.5}}, {"displaySetOutputBackgroundColor", {0.1, 0.2, 0.3}},
+                      {"displaySetOutputAlpha", {0.5, 0}}, {"displaySetOutputBackgroundColor", {0.1, 0.2, 0.3}},
                       {"sensorSetDynamicFilter", {"On", 1, 2, 3, 4}})",
                    {}, R"(actions[2] = on("old", {"sensorSetLowpassFilter", {"On", 3}})
                           actions[3] = on("off", {"sensorSetDynamicFilter", {"Off"}}))");
@@ -149,14 +151,15 @@ TEST(CameraCommands, ParentAnActorAgainstTheViewsRollAndPitch) {
 }
 
 TEST(CameraCommands, ScaleAndToggleAnActor) {
-    for (const auto& [arguments, scale] : {std::pair{"", 1.25}, {R"(, "1", 2)", 1.5}, {R"(, 1, 2, "snap")", 1.0}}) {
+    for (const auto& [arguments, scale] :
+         {std::pair{R"(, "1.0", "1.5", "off")", 1.25}, {R"(, "1", 2)", 1.5}, {R"(, 1, 2, "snap")", 1.0}}) {
         Commanded test(std::string(R"({"scaleActorToAspect", {"icon")") + arguments + "}}");
         test.hold(turned(0, 0, -30));
         test.again();
         EXPECT_THAT(test.node("icon").getLocal().scale, isNear(Vector3{scale, scale, 1})) << arguments;
     }
 
-    Commanded test(R"({"actorSetVisibility", {"icon", "toggle"}}, {"actorSetVisibility", {"nobody", "off"}})");
+    Commanded test(R"({"actorSetVisibility", {"icon"}}, {"actorSetVisibility", {"nobody", "off"}})");
     EXPECT_FALSE(test.node("icon").isVisible() || test.node("icon").isActive());
     test.again();
     EXPECT_TRUE(test.node("icon").isVisible() && test.node("icon").isActive());
@@ -175,15 +178,43 @@ TEST(CameraCommands, ZoomAPlatformWhenThereIsOne) {
     EXPECT_THAT(test.view(), isTurn(turned(0)));
 }
 
-TEST(CameraCommands, TakeTheirDefaultsForWildNumbersAndDoNothingWithoutARig) {
-    Commanded test(R"({"cameraSetFOV", {0 / 0, 0}}, {"cameraSetIPDScalar"}, {"cameraSetPitchOffset", {1e300, 0}},
-                      {"cameraSetCameraTranslationLimit", {"X", {}, 1, 1 / 0}})");
+TEST(CameraCommands, WarnAndDoNothingWithoutAValueThatTheyNeed) {
+    for (const char* command : {
+             R"({"cameraSetFOV"})",
+             R"({"cameraSetFOV", {70}})",
+             R"({"cameraSetFOV", {0 / 0, 0}})",
+             R"({"cameraSetAbsoluteYaw", {"left", 0}})",
+             R"({"cameraSetDesiredInitialYaw", {25}})",
+             R"({"cameraSetYawLock", {35}})",
+             R"({"cameraSetPitchOffset", {1e300, 0}})",
+             R"({"experimentalConstraintYawPitch"})",
+             R"({"experimentalPitchToElevation", {8}})",
+             R"({"sensorSetDynamicFilter", {"On", 1, 2, 3, 1 / 0}})",
+             R"({"cameraCalibrate"})",
+             R"({"cameraSetCameraTranslationLimit", {"X", {}, 1}})",
+             R"({"cameraSetIPDScalar", {0 / 0}})",
+             R"({"displaySetOutputAlpha"})",
+             R"({"scaleActorToAspect", {"icon"}})",
+         }) {
+        SCOPED_TRACE(command);
+        Commanded test(command);
+        RigStory idle;
+        test.frames();
+        idle.frames();
+        EXPECT_EQ(test.log.warnings.size(), 1U);
+        EXPECT_EQ(*table_text::val_to_str(test.rig().save()), *table_text::val_to_str(idle.rig().save()));
+        EXPECT_THAT(test.rig().getTranslationLimit("X"), FieldsAre(-2000, 2000));
+        EXPECT_EQ(test.display().interpupillaryDistanceScalar, 1);
+        EXPECT_EQ(test.display().outputAlphaUpdates, 0);
+    }
+}
+
+TEST(CameraCommands, CountAWrongComponentOrDurationAs0AndDoNothingWithoutARig) {
+    Commanded test(R"({"experimentalCameraAddTranslation", {0 / 0, 12, {}, 1 / 0}})");
+    const Vector3 before = test.eye();
     test.frames();
-    EXPECT_EQ(test.lens().fov, 50);
-    EXPECT_EQ(test.display().interpupillaryDistanceScalar, 1);
-    EXPECT_THAT(test.view(), isTurn(turned(0)));
-    EXPECT_THAT(test.rig().getTranslationLimit("X"), FieldsAre(-2000, 1));
-    EXPECT_EQ(test.log.warnings.size(), 5U);
+    EXPECT_THAT(test.eye(), isNear(before + Vector3{0, 12, 0}));
+    EXPECT_EQ(test.log.warnings.size(), 3U);
 
     test.story.destroy("MainCameraRig");
     test.again();

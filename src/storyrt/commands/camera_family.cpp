@@ -1,32 +1,33 @@
 #include "storyrt/commands/camera_family.hpp"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "storyrt/camera/shared/sane.hpp"
 
 namespace storyrt {
 
-double CameraArguments::number(std::size_t index, double fallback) const {
-    const double value = given_.number(index, fallback);
-    if (isSane(value)) return value;
+bool CameraArguments::requireNumber(std::size_t index) const {
+    if (!given_.require(index, Value::Kind::Number)) return false;
+    if (isSane(given_.number(index))) return true;
     given_.warn(fmt::format("argument {} is out of range", index + 1));
-    return fallback;
+    return false;
 }
 
-std::string_view CameraArguments::text(std::size_t index) const {
-    const std::string* fallback = defaults_[index].text();
-    return given_.text(index, fallback ? std::string_view(*fallback) : std::string_view());
+double CameraArguments::number(std::size_t index) const {
+    return given_.findNumber(index) && requireNumber(index) ? given_.number(index) : 0;
 }
 
 void CameraFamily::add(std::string_view key, const Header& header, std::vector<Parameter> parameters, Work work) {
-    std::vector<Value> defaults;
-    defaults.reserve(parameters.size());
-    for (const auto& parameter : parameters) defaults.push_back(parameter.row()["default"]);
-
-    commands_.add(key, header, std::move(parameters),
-                  [defaults = std::move(defaults), work = std::move(work)](const Call& call) {
-                      work({call, defaults});
-                  });
+    std::vector<std::size_t> required;
+    for (std::size_t index = 0; index < parameters.size(); ++index) {
+        if (parameters[index].requirement() == Value::Kind::Number) required.push_back(index);
+    }
+    commands_.add(key, header, std::move(parameters), [required, work = std::move(work)](const Call& call) {
+        const CameraArguments args(call);
+        if (std::ranges::all_of(required, [&](std::size_t index) { return args.requireNumber(index); })) work(args);
+    });
 }
 
 void CameraFamily::addForRig(std::string_view key, const Header& header, std::vector<Parameter> parameters,

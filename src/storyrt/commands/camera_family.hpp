@@ -5,23 +5,26 @@
 
 namespace storyrt {
 
-/// The arguments of a camera command. One that is left out, of the wrong kind, or a number out of all range gives the
-/// default of its parameter.
+/// The arguments of a camera command. A number that is not sane counts as one of the wrong kind.
 class CameraArguments {
 public:
-    CameraArguments(const Arguments& given, std::span<const Value> defaults) : given_(given), defaults_(defaults) {}
+    explicit CameraArguments(const Arguments& given) : given_(given) {}
 
-    double number(std::size_t index) const { return number(index, toNumber(defaults_[index]).value_or(0)); }
-    double number(std::size_t index, double fallback) const;
+    /// Whether it is a sane number; if not, with a warning.
+    bool requireNumber(std::size_t index) const;
+
+    /// 0 when it is left out or wrong.
+    double number(std::size_t index) const;
     Vector3 vector3(std::size_t first) const { return {number(first), number(first + 1), number(first + 2)}; }
-    std::string_view text(std::size_t index) const;
+    /// Empty when it is left out or wrong, which each operation treats like any other mode that it does not know.
+    std::string_view text(std::size_t index) const { return given_.text(index); }
+    Easing easing(std::size_t index) const { return given_.text(index, "linear"); }
 
 private:
     const Arguments& given_;
-    std::span<const Value> defaults_;
 };
 
-/// Declares the commands that steer the camera and the display.
+/// Declares the commands that steer the camera and the display. Their required numbers must be sane too.
 class CameraFamily {
 public:
     using Work = std::function<void(const CameraArguments&)>;

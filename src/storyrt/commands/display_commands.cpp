@@ -32,12 +32,11 @@ void setTranslationLimit(Story& story, const Args& args) {
     if (!rig) return;
 
     const TranslationLimit goal{args.number(1), args.number(2)};
-    const double duration = args.number(3, 0);
+    const double duration = args.number(3);
     if (duration <= 0) return rig->setTranslationLimit(args.text(0), goal);
-    story.scheduler().schedule(
-        0, [&story, axis = std::string(args.text(0)), goal, duration, easing = Easing(args.text(4))] {
-            blendTranslationLimit(story, axis, goal, duration, easing);
-        });
+    story.scheduler().schedule(0, [&story, axis = std::string(args.text(0)), goal, duration, easing = args.easing(4)] {
+        blendTranslationLimit(story, axis, goal, duration, easing);
+    });
 }
 
 void blendPhysicalToWorldScalar(Story& story, double goal, double duration, const Easing& easing) {
@@ -56,9 +55,9 @@ void blendPhysicalToWorldScalar(Story& story, double goal, double duration, cons
 
 void setPhysicalToWorldScalar(Story& story, const Args& args) {
     const double goal = args.number(0);
-    const double duration = args.number(1, 0);
+    const double duration = args.number(1);
     if (duration <= 0) return story.host().displayDevice().setPhysicalToWorldScalar(goal);
-    story.scheduler().schedule(0, [&story, goal, duration, easing = Easing(args.text(2))] {
+    story.scheduler().schedule(0, [&story, goal, duration, easing = args.easing(2)] {
         blendPhysicalToWorldScalar(story, goal, duration, easing);
     });
 }
@@ -69,20 +68,24 @@ void addRoomCommands(CameraFamily& family, Story& story) {
         "cameraSetFloorOrigin",
         {.label = "Set New Position of Floor Origin for Room Scale VR", .category = Category::Camera},
         {floor("offset from x"), floor("offset from y"), floor("offset from z"),
-         number("Interpolation reaction time", 0, "How fast to react to new floor position.").units("seconds"),
+         number("Interpolation reaction time", 0, "How fast to react to new floor position.")
+             .units("seconds")
+             .required(),
          number("Interpolation max speed", 10, "Maximum speed to move to new position from old position.")
-             .units("units per second")},
+             .units("units per second")
+             .required()},
         [](Rig& rig, const Args& args) { rig.setFloorOrigin(args.vector3(0), args.number(3), args.number(4)); });
 
     family.add("cameraSetCameraTranslationLimit", {.label = "Set Camera Limits (6DOF)", .category = Category::Camera},
                {choice("Axis", "X|Y|Z", "Y", "Which axis to limit camera translation for."),
-                number("Minimum", -2000, "Minimum value for axis (in units)"),
-                number("Maximum", 2000, "Maximum value for axis (in units)"), transitionDuration(12), interpolation()},
+                number("Minimum", -2000, "Minimum value for axis (in units)").required(),
+                number("Maximum", 2000, "Maximum value for axis (in units)").required(), transitionDuration(12),
+                interpolation()},
                [&story](const Args& args) { setTranslationLimit(story, args); });
 
     family.addForRig("cameraCalibrate",
                      {.label = "Map Current HMD Pose To Initial Main Camera Xform", .category = Category::Camera},
-                     {choice("Which", "Translation|Rotation|Both", "Both")},
+                     {choice("Which", "Translation|Rotation|Both", "Both").required()},
                      [](Rig& rig, const Args& args) { rig.calibrate(args.text(0)); });
 
     family.addForRig("cameraSetCalibrationMask",
@@ -92,7 +95,6 @@ void addRoomCommands(CameraFamily& family, Story& story) {
                      [](Rig& rig, const Args& args) { rig.setCalibrationMask(args.text(0)); });
 }
 
-// The tool proposes 0 for both scalars, which would shrink the world to a point: so they have to be given.
 void addScalarCommands(CameraFamily& family, Story& story) {
     family.add("cameraSetPhysicalToWorldScalar",
                {.label = "Set New Physical to World Scalar", .category = Category::Camera},
@@ -106,9 +108,10 @@ void addScalarCommands(CameraFamily& family, Story& story) {
 }
 
 void addOutputCommands(CameraFamily& family) {
-    family.addForRig("displaySetOutputAlpha", {.label = "Set Display Transparency", .category = Category::Display},
-                     {number("alpha", 1, "Alpha value"), number("time", 0, "Smoothing time (0 is instant)")},
-                     [](Rig& rig, const Args& args) { rig.setOutputAlpha(args.number(0), args.number(1)); });
+    family.addForRig(
+        "displaySetOutputAlpha", {.label = "Set Display Transparency", .category = Category::Display},
+        {number("alpha", 1, "Alpha value").required(), number("time", 0, "Smoothing time (0 is instant)").required()},
+        [](Rig& rig, const Args& args) { rig.setOutputAlpha(args.number(0), args.number(1)); });
 
     family.addForRig("displaySetOutputBackgroundColor",
                      {.label = "Set Display Background Color", .category = Category::Display},
