@@ -166,6 +166,10 @@ TEST(RigOrientation, YawLockKeepsItsLastCorrection) {
     EXPECT_THAT(test.view(), isTurn(turned(-5)));
 }
 
+TEST(RigOrientation, AVerticalClampKeepsTheHeading) {
+    EXPECT_THAT(clampVertical(turned(70, 10), math::radians(25)), isTurn(turned(70, -25)));
+}
+
 TEST(RigOrientation, ConstraintBlendsInAndIsAcceptedOnce) {
     RigStory test;
     test.rig().experimentalConstraintYawPitch(1, "linear", 80, 0);

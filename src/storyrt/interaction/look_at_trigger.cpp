@@ -65,8 +65,9 @@ bool LookAtTrigger::isLookedAt(const Volume& volume, const SRT& ownerWorld, cons
 
     const auto* service = stage().host().trigger();
     if (!service) return intersect(look, place(volume, ownerWorld)).has_value();
-    if (volume.bone == host::noBone)
+    if (volume.bone == host::noBone) {
         return service->evaluateLookAtTriggerWithoutParent(ownerWorld, volume.sphere, look);
+    }
     return service->evaluateLookAtTriggerWithParent(*object().actor(), ownerWorld, volume.sphere, volume.bone, look);
 }
 

@@ -62,8 +62,9 @@ void MotionControllerManager::update() {
     for (int index = 0, count = input.getGamepadCount(); index <= count; ++index) {
         if (input.getGamepadClass(index) != host::C_TYPE_MOTION) continue;
         const auto id = input.getGamepadIDFromIndex(index);
-        if (id && activeCount() < maxMotionControllers && !controllers_.contains(*id))
+        if (id && activeCount() < maxMotionControllers && !controllers_.contains(*id)) {
             createController(*id, selectorName);
+        }
     }
 }
 

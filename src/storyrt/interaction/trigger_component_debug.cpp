@@ -33,8 +33,9 @@ void TriggerComponent::renderDebug(const Trigger& trigger, const host::Query::Sh
         stage().host().renderDebug().circle(eye.position + forward * nearDistance, radius, forward, debugColor());
     };
     if (isTouch) drawMark(touchMarkRadius);
-    if (const auto* cone = std::get_if<host::Cone>(&shape))
+    if (const auto* cone = std::get_if<host::Cone>(&shape)) {
         drawMark(std::tan(math::radians(cone->angle)) * nearDistance);
+    }
     if (const auto* frustum = std::get_if<host::FrustumCorners>(&shape)) drawFrustum(*frustum);
 }
 

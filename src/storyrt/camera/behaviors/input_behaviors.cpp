@@ -19,8 +19,8 @@ Quaternion BehaviorCameraSensor::computeOutput() {
 
 Quaternion BehaviorCameraMouse::computeOutput() {
     auto& engine = context().host;
-    if (isActive() && isMouseDragging(engine.input())) {
-        Vector2 offset = engine.input().getMouseDelta() * -mouseSensitivity;
+    if (isActive()) {
+        Vector2 offset = mouseDrag(engine.input(), mouseSensitivity);
         if (engine.displayDevice().getSensorFusionOrientation()) offset.y = 0;
         assignIfSane(accumulatedQuat_, turnLook(accumulatedQuat_, offset));
     }
@@ -29,7 +29,7 @@ Quaternion BehaviorCameraMouse::computeOutput() {
 
 Quaternion BehaviorCameraTouch::computeOutput() {
     if (const auto& input = context().host.input(); input.getTouchCount() > 0) {
-        assignIfSane(touchOffset_, touchOffset_ + rotate2D(input.getTouch(0).delta, sensorRoll_) * -touchSensitivity);
+        assignIfSane(touchOffset_, touchOffset_ + touchDrag(input, touchSensitivity, sensorRoll_));
     }
     return Quaternion::fromAxisAngle(Vector3::up, -touchOffset_.x);
 }

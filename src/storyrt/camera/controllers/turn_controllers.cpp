@@ -9,15 +9,14 @@
 namespace storyrt {
 
 DragController::DragController(const ComponentContext& context)
-    : Component(context), sensitivity_(context.def["sensitivity"].number(0.002)) {}
+    : Component(context), sensitivity_(saneNumber(context.def["sensitivity"], 0.002)) {}
 
 void DragController::onStart() {
     if (stage().host().platform().android) stage().host().sensor().setSensorFusionEnabled(true);
 }
 
 void DragController::onUpdate() {
-    const auto& input = stage().host().input();
-    const Vector2 offset = isMouseDragging(input) ? input.getMouseDelta() * -sensitivity_ : Vector2{};
+    const Vector2 offset = mouseDrag(stage().host().input(), sensitivity_);
     if (isSane(offset)) object().node()->setRotation(turnLook(object().node()->getRotation(), offset));
 }
 

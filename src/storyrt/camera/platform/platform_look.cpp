@@ -1,5 +1,6 @@
 #include "storyrt/camera/platform/platform_look.hpp"
 
+#include "storyrt/camera/shared/sane.hpp"
 #include "storyrt/host/constants.hpp"
 
 namespace storyrt {
@@ -26,13 +27,13 @@ void PlatformLook::initBehaviors(const Definition& behavior, bool hasSensor) {
         touch_.activate();
     }
 
-    initialHeading_.setInitialHeading(behavior["initialHeading"].number(0));
+    initialHeading_.setInitialHeading(saneNumber(behavior["initialHeading"], 0));
     initialHeading_.setMaxCounter(headingEvaluations);
     initialHeading_.activate();
 
     if (behavior["pitchRemappingActive"].value() == 1) {
-        pitchRemapping_.setStartAngleThreshold(behavior["pitchRemappingStartAngle"].number(60),
-                                               behavior["pitchRemappingThreshold"].number(80));
+        pitchRemapping_.setStartAngleThreshold(saneNumber(behavior["pitchRemappingStartAngle"], 60),
+                                               saneNumber(behavior["pitchRemappingThreshold"], 80));
         pitchRemapping_.activate();
     }
 }

@@ -3,22 +3,16 @@
 #include "storyrt/camera/shared/sane.hpp"
 
 namespace storyrt {
-namespace {
-
-/// Where the eye is from the neck, in eye distances.
-constexpr Vector3 neckToEye{0, 1.9, -1.1};
-
-}  // namespace
 
 PlatformSettings PlatformSettings::read(const Definition& def) {
     PlatformSettings settings;
-    const auto take = [](double& field, const Definition& value) { assignIfSane(field, value.number(field)); };
+    const auto take = [](double& field, const Definition& value) { field = saneNumber(value, field); };
 
     const auto common = def["common"];
     take(settings.focalLength, common["focalLength"]);
     take(settings.nearClippingPlane, common["nearClippingPlane"]);
     take(settings.farClippingPlane, common["farClippingPlane"]);
-    settings.orientationMode = common["orientationMode"].number(settings.orientationMode);
+    take(settings.orientationMode, common["orientationMode"]);
 
     const auto mono = def["mono"];
     take(settings.boomLength, mono["boomLength"]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storyrt/camera/shared/boom_squash.hpp"
+#include "storyrt/camera/shared/neck.hpp"
 #include "storyrt/foundation/definition.hpp"
 #include "storyrt/host/actor.hpp"
 
@@ -24,7 +25,7 @@ struct PlatformSettings {
     double boomLength = 10;
     BoomSquash squash;
 
-    double eyeDistance = 0.065;
+    double eyeDistance = usualEyeDistance;
     double ipdScalar = 1;
     double physicalToWorldScalar = 1;
     double fovScalar = 1;

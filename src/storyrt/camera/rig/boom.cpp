@@ -1,9 +1,10 @@
 #include "storyrt/camera/rig/boom.hpp"
 
+#include "storyrt/camera/shared/neck.hpp"
+
 namespace storyrt {
 namespace {
 
-constexpr double eyeDistance = 0.065;
 /// What a neck counts as where a boom's length is asked for.
 constexpr double neckBoomLength = 0.01;
 
@@ -16,7 +17,7 @@ Boom computeBoomSquashVector(const Quaternion& view, double pitch, double length
 }
 
 Boom computeFeltvaneNeckVector(const Quaternion& view, const Boom& boom, double neckScale, double boomScaler) {
-    const Vector3 neck = Vector3{0, 1.9, -1.1} * (eyeDistance * neckScale);
+    const Vector3 neck = neckToEye * (usualEyeDistance * neckScale);
     const Vector3 pivot{0, -neck.y, 0};
     if (boomScaler == 0) return {neck.rotateBy(view), neckBoomLength, neckBoomLength, pivot};
     return {boom.vector * boomScaler + neck.rotateBy(view), boom.boomLengthOriginal * boomScaler,

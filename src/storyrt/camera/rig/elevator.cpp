@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "storyrt/camera/rig/gamepad.hpp"
+
 namespace storyrt {
 namespace {
 
@@ -14,7 +16,7 @@ constexpr double maxAcceleration = 500;
 int pointedDirection(const host::Input& input) {
     const auto orientation = input.getGamepadOrientation(host::C_ANY);
     if (!orientation) return 0;
-    if (applyDeadzone(input.getGamepadAxis(host::C_ANY, host::C_AXIS_TRIGGER_L)) <= gamepadDeadzone) return 0;
+    if (deflection(input, host::C_AXIS_TRIGGER_L) <= gamepadDeadzone) return 0;
 
     const double height = Vector3::forward.rotateBy(*orientation).y;
     if (height < 0.25) return -1;

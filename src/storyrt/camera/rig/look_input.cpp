@@ -1,6 +1,6 @@
 #include "storyrt/camera/rig/look_input.hpp"
 
-#include "storyrt/camera/rig/smoothing.hpp"
+#include "storyrt/camera/rig/gamepad.hpp"
 #include "storyrt/camera/shared/drag.hpp"
 #include "storyrt/camera/shared/sane.hpp"
 #include "storyrt/host/display_device.hpp"
@@ -15,13 +15,11 @@ constexpr Vector2 stickTurnRate{1, -0.8};
 
 Vector2 mouseOffset(host::Host& host, double dragSensitivity) {
     const host::Gui* gui = host.gui();
-    if ((gui && gui->isBlocking()) || !isMouseDragging(host.input())) return {};
-    return host.input().getMouseDelta() * -dragSensitivity;
+    return gui && gui->isBlocking() ? Vector2{} : mouseDrag(host.input(), dragSensitivity);
 }
 
 Vector2 stickOffset(const host::Input& input, double dt) {
-    const Vector2 stick{applyDeadzone(input.getGamepadAxis(host::C_ANY, host::C_AXIS_RTHUMB_X)),
-                        applyDeadzone(input.getGamepadAxis(host::C_ANY, host::C_AXIS_RTHUMB_Y))};
+    const Vector2 stick{deflection(input, host::C_AXIS_RTHUMB_X), deflection(input, host::C_AXIS_RTHUMB_Y)};
     return stick * dt * stickTurnRate;
 }
 
@@ -42,8 +40,7 @@ void LookInput::addControls(host::Host& host, double dragSensitivity) {
 
 void LookInput::addTouch(const host::Input& input, double dragSensitivity, double rollDegrees) {
     if (input.getTouchCount() == 1) {
-        const Vector2 drag = rotate2D(input.getTouch(0).delta, math::radians(rollDegrees));
-        assignIfSane(touchOffset, touchOffset + drag * -dragSensitivity);
+        assignIfSane(touchOffset, touchOffset + touchDrag(input, dragSensitivity, math::radians(rollDegrees)));
     }
     accumulatedTouchOrientation = Quaternion::fromAxisAngle(Vector3::up, -touchOffset.x);
 }

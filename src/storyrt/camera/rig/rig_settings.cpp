@@ -16,13 +16,6 @@ std::size_t axisIndex(std::string_view axis) {
     return axis == "Y" ? 1 : 2;
 }
 
-double saneNumber(const Definition& entry, double fallback) {
-    const double number = entry.number(fallback);
-    if (isSane(number)) return number;
-    entry.warn("the number is out of range");
-    return fallback;
-}
-
 void writeDefault(const Definition& def, std::string_view key, Value value) {
     if (Table* table = def.value().table(); table && !table->field(key).present()) table->set(key, std::move(value));
 }

@@ -3,6 +3,7 @@
 #include "storyrt/camera/rig/elevator.hpp"
 #include "storyrt/camera/rig/eye_terms.hpp"
 #include "storyrt/camera/rig/field_of_view.hpp"
+#include "storyrt/camera/rig/floor_origin.hpp"
 #include "storyrt/camera/rig/look_input.hpp"
 #include "storyrt/camera/rig/orientation_limits.hpp"
 #include "storyrt/camera/rig/orientation_terms.hpp"

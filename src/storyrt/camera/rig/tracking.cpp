@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "storyrt/camera/rig/smoothing.hpp"
+#include "storyrt/camera/rig/gamepad.hpp"
 #include "storyrt/camera/shared/sane.hpp"
 
 namespace storyrt {
@@ -12,20 +12,6 @@ constexpr Vector3 debugCameraTransSensitivity{4, 4, 1};
 
 }  // namespace
 
-void FloorOrigin::moveTo(const Vector3& position, double reactionTime, double maxSpeed) {
-    desiredHeight_ = position.y;
-    reactionTime_ = reactionTime;
-    maxSpeed_ = maxSpeed;
-    if (reactionTime <= 0) floorOrigin = position;
-}
-
-void FloorOrigin::update(double dt) {
-    if (reactionTime_ <= 0 || maxSpeed_ <= 0) return;
-    const Damped height = smoothDamp({floorOrigin.y, velocity_}, desiredHeight_, reactionTime_, maxSpeed_, dt);
-    floorOrigin.y = height.value;
-    velocity_ = height.velocity;
-}
-
 void Tracking::calibrate(const host::DisplayDevice& display) {
     const auto head = display.getSensorFusionTranslation();
     if (display.getType() != host::DT_HMD || !head) return;
@@ -34,8 +20,7 @@ void Tracking::calibrate(const host::DisplayDevice& display) {
 }
 
 void Tracking::walk(const host::Input& input, const Quaternion& view, double distance) {
-    const Vector3 stick{applyDeadzone(input.getGamepadAxis(host::C_ANY, host::C_AXIS_LTHUMB_X)), 0,
-                        -applyDeadzone(input.getGamepadAxis(host::C_ANY, host::C_AXIS_LTHUMB_Y))};
+    const Vector3 stick{deflection(input, host::C_AXIS_LTHUMB_X), 0, -deflection(input, host::C_AXIS_LTHUMB_Y)};
     const Vector3 step = (stick * distance * debugCameraTransSensitivity).rotateBy(view);
     assignIfSane(debugCameraOffset, debugCameraOffset + Vector3{step.x, 0, step.z});
 }

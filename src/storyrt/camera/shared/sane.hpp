@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storyrt/foundation/definition.hpp"
 #include "storyrt/math/quaternion.hpp"
 #include "storyrt/math/scalar.hpp"
 
@@ -34,6 +35,14 @@ constexpr void assignIfSane(T& state, const T& value) {
 template <class T>
 constexpr T saneOr(const T& value, const T& fallback) {
     return isSane(value) ? value : fallback;
+}
+
+/// A number of the content. One that is not sane gives the fallback, and a warning.
+inline double saneNumber(const Definition& entry, double fallback) {
+    const double number = entry.number(fallback);
+    if (isSane(number)) return number;
+    entry.warn("the number is out of range");
+    return fallback;
 }
 
 }  // namespace storyrt
