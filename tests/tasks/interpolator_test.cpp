@@ -29,6 +29,12 @@ TEST_F(InterpolatorTest, ItEndsOnlyWithTheStepAfterTheOneThatReachesTheGoal) {
     EXPECT_EQ(number.remainingTime(), -0.5);
 }
 
+TEST_F(InterpolatorTest, AStepThatLandsOnTheDurationGivesTheVeryGoal) {
+    number.startInterpolation(3, 0.1, 0.5);
+    EXPECT_EQ(number.step().value, 0.1);
+    EXPECT_TRUE(number.isInterpolating());
+}
+
 TEST_F(InterpolatorTest, StartsWithoutTimeOrDistanceEndAtOnceOrAtTheFirstStep) {
     for (const auto& [from, duration] : {std::pair{1.0, 0.0}, {1.0, NAN}, {5.0, 2.0}, {1.0, -1.0}}) {
         number.startInterpolation(from, 5, duration);

@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "storyrt/commands/camera_family.hpp"
+#include "storyrt/tasks/blend.hpp"
 
 namespace storyrt {
 namespace {
@@ -17,14 +18,10 @@ void blendTranslationLimit(Story& story, const std::string& axis, const Translat
     if (!rig) return;
 
     const TranslationLimit start = rig->getTranslationLimit(axis);
-    Interpolator<> blend(story.host().time());
-    blend.startInterpolation(0, 1, duration, easing);
-    while (blend.remainingTime() > 0) {
-        const double share = blend.step().value;
+    blend(story.tasks(), 0, 1, duration, easing, [&](double share) {
         const TranslationLimit limit{std::lerp(start.min, goal.min, share), std::lerp(start.max, goal.max, share)};
         if (rig) rig->setTranslationLimit(axis, limit);
-        story.tasks().yield();
-    }
+    });
 }
 
 void setTranslationLimit(Story& story, const Args& args) {
@@ -44,13 +41,8 @@ void blendPhysicalToWorldScalar(Story& story, double goal, double duration, cons
     const auto start = display.getPhysicalToWorldScalar();
     if (!start) throw std::runtime_error("the display has no physical-to-world scalar");
 
-    Interpolator<> scalar(story.host().time());
-    scalar.startInterpolation(*start, goal, duration, easing);
-    while (scalar.remainingTime() > 0 && scalar.isInterpolating()) {
-        const double value = scalar.step().value;
-        display.setPhysicalToWorldScalar(scalar.remainingTime() > 0 ? value : goal);
-        story.tasks().yield();
-    }
+    blend(story.tasks(), *start, goal, duration, easing,
+          [&](double scalar) { display.setPhysicalToWorldScalar(scalar); });
 }
 
 void setPhysicalToWorldScalar(Story& story, const Args& args) {

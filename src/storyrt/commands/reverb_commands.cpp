@@ -2,7 +2,7 @@
 
 #include "storyrt/audio/reverb_materials.hpp"
 #include "storyrt/commands/families.hpp"
-#include "storyrt/tasks/interpolator.hpp"
+#include "storyrt/tasks/blend.hpp"
 
 namespace storyrt {
 namespace {
@@ -15,25 +15,16 @@ Header reverbHeader(std::string_view label) {
     return {.label = label, .category = Category::Sound, .experimental = true};
 }
 
-void gainInterpolatorTask(Story& story, double start, double goal, double duration, const Easing& easing) {
-    Interpolator<> interpolator(story.host().time());
-    interpolator.startInterpolation(start, goal, duration, easing);
-    while (interpolator.isInterpolating() && interpolator.remainingTime() > 0) {
-        const double gain = interpolator.step().value;
-        story.host().audioManager().setReverbGain(interpolator.remainingTime() > 0 ? gain : goal);
-        story.tasks().yield();
-    }
-}
-
 void setReverbGain(const Call& call, Story& story) {
     auto& native = story.host().audioManager();
     const double goal = call.number(0, 1);
     const double duration = call.number(1);
     if (!(duration > 0)) return native.setReverbGain(goal);
-    story.scheduler().schedule(0,
-                               [&story, start = native.getReverbGain(), goal, duration, easing = Easing(call.text(2))] {
-                                   gainInterpolatorTask(story, start, goal, duration, easing);
-                               });
+    const double start = native.getReverbGain();
+    story.scheduler().schedule(
+        0, [&tasks = story.tasks(), &native, start, goal, duration, easing = Easing(call.text(2))] {
+            blend(tasks, start, goal, duration, easing, [&native](double gain) { native.setReverbGain(gain); });
+        });
 }
 
 Parameter material(std::string_view name, std::string_view byDefault = "WoodPanel") {

@@ -5,7 +5,7 @@
 #include "storyrt/commands/families.hpp"
 #include "storyrt/fsm/operand.hpp"
 #include "storyrt/fsm/operators.hpp"
-#include "storyrt/tasks/interpolator.hpp"
+#include "storyrt/tasks/blend.hpp"
 
 namespace storyrt {
 namespace {
@@ -31,25 +31,6 @@ void addSetCommand(Commands& commands, Story& story, std::string_view key, std::
         });
 }
 
-/// Moves one variable to its goal. It outlasts the state that started it, but not the variable's owner.
-struct InterpolatorTask {
-    void operator()() {
-        while (interpolator.remainingTime() > 0 && interpolator.isInterpolating()) {
-            if (scope == Scope::Local && !machine) return;
-            const double value = interpolator.step().value;
-            Variables& variables = scope == Scope::Local ? machine->vars : story.vars();
-            variables.set(slot, interpolator.remainingTime() > 0 ? value : interpolator.toValue());
-            story.tasks().yield();
-        }
-    }
-
-    Story& story;
-    Handle<FSM> machine;
-    Scope scope;
-    Variables::Slot slot;
-    Interpolator<> interpolator;
-};
-
 void interpolate(const Call& call, Story& story, Scope scope) {
     Variables& variables = call.variables()[scope];
     const auto slot = variables.slot(call.text(0));
@@ -60,9 +41,15 @@ void interpolate(const Call& call, Story& story, Scope scope) {
     const auto from = toNumber(variables.get(slot));
     const auto to = toNumber(goal);
     if (!from || !to) return call.warn("the variable and its goal must both be numbers");
-    Interpolator<> interpolator(story.host().time());
-    interpolator.startInterpolation(*from, *to, duration, call.text(3));
-    story.scheduler().schedule(0, InterpolatorTask{story, &call.machine(), scope, slot, std::move(interpolator)});
+
+    // It outlasts the state that started it, but a machine's variable goes with the machine.
+    const auto assign = [&story, machine = Handle(&call.machine()), scope, slot](double value) {
+        if (scope != Scope::Local) return story.vars().set(slot, value);
+        if (machine) machine->vars.set(slot, value);
+    };
+    story.scheduler().schedule(0, [&story, from, to, duration, easing = Easing(call.text(3)), assign] {
+        blend(story.tasks(), *from, *to, duration, easing, assign);
+    });
 }
 
 void addInterpolateCommand(Commands& commands, Story& story, std::string_view key, std::string_view label,

@@ -62,12 +62,11 @@ void Interpolator<T>::stopInterpolation() {
 template <class T>
 void Interpolator<T>::advance() {
     localtime_ = timer_.step();
-    if (timer_.clamp(duration_)) {
-        currentValue_ = toValue_;
-        isInterpolating_ = false;
-    } else {
-        currentValue_ = fromValue_ + (toValue_ - fromValue_) * (*interpType_)(localtime_ / duration_);
-    }
+    isInterpolating_ = !timer_.clamp(duration_);
+    // The goal itself, which the start plus the whole way can miss by a rounding.
+    currentValue_ = localtime_ >= duration_
+                        ? toValue_
+                        : fromValue_ + (toValue_ - fromValue_) * (*interpType_)(localtime_ / duration_);
 }
 
 template <class T>
