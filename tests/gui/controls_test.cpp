@@ -102,6 +102,16 @@ TEST_F(Controls, ADropDownChoosesTheRowUnderTheRelease) {
     EXPECT_THAT(heard, ElementsAre("-two", "+four", "+three"));
 }
 
+TEST_F(Controls, ADropDownThatIsHiddenWhileHeldChoosesNothing) {
+    auto& menu = page.add<DropDownMenu>(px(0, 0), std::vector<std::string>{"one", "two"});
+    user.press(centre(menu));
+    user.hover(user.find("two"));
+    page.hide();
+    user.release();
+    EXPECT_EQ(menu.selected(), 1);
+    EXPECT_THAT(user.texts(), IsEmpty());
+}
+
 TEST_F(Controls, APopupGoesWithItsDropDown) {
     user.press(centre(page.add<DropDownMenu>(px(0, 0), std::vector<std::string>{"one", "two"})));
     page.destroy();

@@ -55,7 +55,7 @@ DropDownMenu::DropDownMenu(Site site, const LayoutVector& position, std::vector<
 
     onButtonDown = [this](Button&) { open(); };
     onButtonUp = [this](Button&) { choose(); };
-    // A button that is hidden or disabled while held never hears the release.
+    // Hiding or disabling the button while it is held calls the choice off.
     const auto closeIfOrphaned = [this] {
         if (!isVisible() || disabled()) popup_->hide();
     };
@@ -94,8 +94,8 @@ void DropDownMenu::open() {
 }
 
 void DropDownMenu::choose() {
+    const int chosen = isVisible() && popup_->isVisible() ? std::exchange(popup_->hoveredRow, 0) : 0;
     popup_->hide();
-    const int chosen = std::exchange(popup_->hoveredRow, 0);
     if (chosen == 0 || chosen == selected()) return;
     if (has(selected())) callback(onItemDeselected, *this, Item{selectedName(), selected()});
     selectItem(chosen);
