@@ -90,6 +90,15 @@ TEST_F(Tree, PopulatePrunesOnlyBelowTheTopLevel) {
     EXPECT_EQ(tree.selected(), nullptr);
 }
 
+TEST_F(Tree, ATableIsNotFollowedIntoItself) {
+    const TablePtr loop = Table::make();
+    loop->set("left", loop);
+    loop->set("right", loop);
+    tree.populate(*loop);
+    EXPECT_EQ(tree.find("right")->sublist().numItems(), 0U);
+    dismantle(loop);
+}
+
 TEST_F(Tree, ClicksToggleTheSelection) {
     user.click(user.find("A"));
     user.click(user.find("A"));

@@ -4,6 +4,13 @@
 #include "storyrt/gui/handlers.hpp"
 
 namespace storyrt::gui {
+namespace {
+
+std::string imageSet(bool playing) {
+    return playing ? "controlWidget.pause" : "controlWidget.play";
+}
+
+}  // namespace
 
 WidgetPanel::WidgetPanel(Site site, const LayoutVector& position, const LayoutVector& size)
     : Frame(site, position, size, "widget.default") {
@@ -15,22 +22,12 @@ WidgetPanel::WidgetPanel(Site site, const LayoutVector& position, const LayoutVe
 }
 
 PlayButton::PlayButton(Site site, const LayoutVector& position, std::optional<LayoutVector> size, bool playing)
-    : Frame(site, position, size.value_or(px(site.gui.imageSize("controlWidget.play.default")))), isPlaying_(playing) {
-    const auto restyling = [this](auto change) {
-        return handled([this, change] {
-            change();
-            selectStyle();
-        });
-    };
-    addEventHandler({.onMouseEnter = restyling([this] { hovered = true; }),
-                     .onMouseLeave = restyling([this] { hovered = pressed_ = false; }),
-                     .onMouseDown = restyling([this] { pressed_ = true; }),
-                     .onMouseUp = restyling([this] { toggle(); })});
-    selectStyle();
+    : Button(site, position, size, "", imageSet(false)), isPlaying_(playing) {
+    setBase(imageSet(playing));
+    onButtonUp = [this](Button&) { toggle(); };
 }
 
 void PlayButton::toggle() {
-    pressed_ = false;
     if (isPlaying_) {
         isPlaying_ = false;
         callback(onPause, *this);
@@ -38,11 +35,8 @@ void PlayButton::toggle() {
         callback(onPlay, *this);
         isPlaying_ = true;
     }
-}
-
-void PlayButton::selectStyle() {
-    const std::string images = isPlaying_ ? "controlWidget.pause" : "controlWidget.play";
-    setStyle(images + (pressed_ ? ".pressed" : hovered ? ".hovered" : ".default"));
+    setBase(imageSet(isPlaying_));
+    selectStyle();
 }
 
 ControlWidget::ControlWidget(Site site, const LayoutVector& position, std::optional<LayoutVector> size,

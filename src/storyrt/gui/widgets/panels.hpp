@@ -20,7 +20,7 @@ private:
 };
 
 /// Shows the play image while stopped and the pause image while playing. Every release toggles it.
-class PlayButton : public Frame {
+class PlayButton : public Button {
 public:
     /// `DEFAULT` stands for the size of the theme's image.
     PlayButton(Site site, const LayoutVector& position, std::optional<LayoutVector> size, bool playing = false);
@@ -33,10 +33,8 @@ public:
 
 private:
     void toggle();
-    void selectStyle();
 
     bool isPlaying_;
-    bool pressed_ = false;
 };
 
 /// A panel with a caption, and a play button between a step-back and a step-forward button.

@@ -3,16 +3,13 @@
 #include <stdexcept>
 #include <vector>
 
-#include "storyrt/gui/gui.hpp"
-
 namespace storyrt::gui {
 namespace {
 
 constexpr double padding = 1;
-constexpr double indentStep = 16;
 constexpr double rowHeight = 24;
-constexpr double headerHeight = 32;
 constexpr double keyColumnShare = 0.45;
+constexpr FoldingRow::Look headerLook{32, "propertygrid.groupframe", "propertygrid.group", px(0, 0)};
 
 bool present(const PropertyGrid::Source& source) {
     if (const auto* value = std::get_if<Value>(&source)) return value->present();
@@ -42,8 +39,8 @@ void PropertyRow::setValue(const Value& value) {
     value_->setText(toText(value));
 }
 
-PropertyLevel::PropertyLevel(Site site, double indent)
-    : List(site, px(0, 0), GUISize(SZ_FILL, headerHeight)), indent_(indent) {
+PropertyLevel::PropertyLevel(Site site, int depth)
+    : List(site, px(0, 0), GUISize(SZ_FILL, headerLook.height)), depth_(depth) {
     anchor(ANCHOR_LEFT_RIGHT);
     setPadding(padding);
 }
@@ -60,35 +57,22 @@ PropertyGroup* PropertyLevel::findGroup(std::string_view name) const {
 
 void PropertyLevel::foldGroups(bool expanded, bool recursively) {
     for (const auto& [name, item] : items_) {
-        if (!item.group) continue;
-        item.group->button().changeState(expanded);
-        expanded ? item.group->expand(recursively) : item.group->collapse(recursively);
+        if (item.group) item.group->header_->fold(expanded, recursively);
     }
 }
 
-PropertyGroup::PropertyGroup(Site site, PropertyLevel& level, Widget& header, std::string name, bool expanded)
-    : PropertyLevel(site, level.indent_ + indentStep), level_(level), name_(std::move(name)), header_(&header) {
-    button_ = &header.add<Minimizer>(px(level.indent_, 0), true);
-    auto& title = header.add<Label>(px(level.indent_ + button_->getWidth(), 0), GUISize(SZ_FILL, headerHeight), name_,
-                                    "propertygrid.group");
-    title.anchor(ANCHOR_LEFT_RIGHT);
-    title.setTextAlign(ALIGN_CENTER_LEFT);
-
+PropertyGroup::PropertyGroup(Site site, PropertyLevel& level, FoldingRow& header, std::string name, bool expanded)
+    : PropertyLevel(site, level.depth_ + 1), level_(level), name_(std::move(name)), header_(&header) {
     // The header is a sibling, so it could outlive the list.
-    const Handle<PropertyGroup> self = this;
-    button_->onMinimize = [self](Minimizer&) { self->collapse(self->gui().isCtrlDown()); };
-    button_->onMaximize = [self](Minimizer&) { self->expand(self->gui().isCtrlDown()); };
-    if (!expanded) button_->minimize();
+    header.onFold = [self = Handle(this)](bool open, bool recursively) {
+        if (self) self->fold(open, recursively);
+    };
+    setVisible(expanded);
 }
 
-void PropertyGroup::collapse(bool recursively) {
-    if (recursively) foldGroups(false, true);
-    hide();
-}
-
-void PropertyGroup::expand(bool recursively) {
-    if (recursively) foldGroups(true, true);
-    show();
+void PropertyGroup::fold(bool expanded, bool recursively) {
+    if (recursively) foldGroups(expanded, true);
+    setVisible(expanded);
 }
 
 void PropertyGroup::remove() {
@@ -103,8 +87,7 @@ PropertyGroup* PropertyGrid::addGroup(PropertyLevel* parent, std::string_view na
     PropertyLevel& level = parent ? *parent : *this;
     if (const auto found = level.items_.find(name); found != level.items_.end()) return found->second.group.get();
 
-    auto& header = level.add<Frame>(px(0, 0), GUISize(SZ_FILL, headerHeight), "propertygrid.groupframe");
-    header.anchor(ANCHOR_LEFT_RIGHT);
+    auto& header = level.add<FoldingRow>(headerLook, level.depth_, name, expanded);
     auto& group = level.add<PropertyGroup>(level, header, std::string(name), expanded);
     level.items_.emplace(name, Item{.group = &group});
     return &group;

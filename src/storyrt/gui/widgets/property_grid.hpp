@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "storyrt/foundation/value.hpp"
-#include "storyrt/gui/widgets/button.hpp"
+#include "storyrt/gui/widgets/folding_row.hpp"
 
 namespace storyrt::gui {
 
@@ -35,7 +35,7 @@ public:
     std::size_t numItems() const { return items_.size(); }
 
 protected:
-    PropertyLevel(Site site, double indent);
+    PropertyLevel(Site site, int depth);
 
     /// Collapses or expands each of its groups, and their toggles with them.
     void foldGroups(bool expanded, bool recursively);
@@ -49,7 +49,7 @@ private:
         Handle<PropertyGroup> group;
     };
 
-    double indent_;
+    int depth_;
     std::map<std::string, Item, std::less<>> items_;
 };
 
@@ -57,21 +57,24 @@ private:
 class PropertyGroup : public PropertyLevel {
 public:
     /// Made by `PropertyGrid::addGroup`.
-    PropertyGroup(Site site, PropertyLevel& level, Widget& header, std::string name, bool expanded);
+    PropertyGroup(Site site, PropertyLevel& level, FoldingRow& header, std::string name, bool expanded);
 
     /// Its own toggle stays as it is: `button().minimize()` and `maximize()` change both.
-    void collapse(bool recursively = false);
-    void expand(bool recursively = false);
+    void collapse(bool recursively = false) { fold(false, recursively); }
+    void expand(bool recursively = false) { fold(true, recursively); }
     /// Frees its name, and destroys it with its header.
     void remove();
 
-    Minimizer& button() const { return *button_; }
+    Minimizer& button() const { return header_->button(); }
 
 private:
+    friend class PropertyLevel;
+
+    void fold(bool expanded, bool recursively);
+
     PropertyLevel& level_;
     std::string name_;
-    Handle<Widget> header_;
-    Handle<Minimizer> button_;
+    Handle<FoldingRow> header_;
 };
 
 /// Labelled rows in collapsible groups, filled in immediate mode: adding a name again updates what it has, and makes

@@ -1,19 +1,16 @@
 #include "storyrt/gui/widgets/tree_list.hpp"
 
+#include "storyrt/foundation/ancestry.hpp"
 #include "storyrt/foundation/table.hpp"
-#include "storyrt/gui/gui.hpp"
 
 namespace storyrt::gui {
 namespace {
 
-constexpr double indentStep = 16;
-constexpr double itemHeight = 28;
-/// Deeper nodes would be indented far out of sight, and a table may hold itself.
-constexpr int maxDepth = 64;
+constexpr FoldingRow::Look itemLook{28, "treelist.item", "h1", GUIAligned(ALIGN_CENTER_LEFT)};
 
 }  // namespace
 
-TreeLevel::TreeLevel(Site site, double indent) : List(site, px(0, 0), GUISize(SZ_FILL, itemHeight)), indent_(indent) {}
+TreeLevel::TreeLevel(Site site, int depth) : List(site, px(0, 0), GUISize(SZ_FILL, itemLook.height)), depth_(depth) {}
 
 TreeItem* TreeLevel::find(std::string_view name) const {
     const auto found = items_.find(name);
@@ -29,28 +26,14 @@ std::vector<TreeItem*> TreeLevel::items() const {
 }
 
 void TreeLevel::foldItems(bool expanded, bool recursively) {
-    for (TreeItem* item : items()) {
-        item->button().changeState(expanded);
-        expanded ? item->expand(recursively) : item->collapse(recursively);
-    }
+    for (TreeItem* item : items()) item->fold(expanded, recursively);
 }
 
 TreeItem::TreeItem(Site site, TreeList& tree, TreeLevel& level, std::string name)
-    : Frame(site, px(0, 0), GUISize(SZ_FILL, itemHeight), "treelist.item"),
-      tree_(tree),
-      level_(level),
-      name_(std::move(name)) {
-    anchor(ANCHOR_LEFT_RIGHT);
-    button_ = &add<Minimizer>(GUIAligned(ALIGN_CENTER_LEFT), false);
-    button_->move({level.indent_, 0});
-    auto& title = add<Label>(px(button_->getWidth() + level.indent_, 0), GUISize(SZ_FILL, itemHeight), name_, "h1");
-    title.anchor(ANCHOR_LEFT_RIGHT);
-    title.setTextAlign(ALIGN_CENTER_LEFT);
-
-    button_->onMinimize = [this](Minimizer&) { collapse(gui().isCtrlDown()); };
-    button_->onMaximize = [this](Minimizer&) { expand(gui().isCtrlDown()); };
-    const auto showToggle = [this] { button_->setVisible(sublist_ && sublist_->numItems() > 0); };
-    button_->addEventHandler({.onPassiveUpdate = unhandled(showToggle)});
+    : FoldingRow(site, itemLook, level.depth_, name, false), tree_(tree), level_(level), name_(std::move(name)) {
+    onFold = [this](bool expanded, bool recursively) { expanded ? expand(recursively) : collapse(recursively); };
+    const auto showToggle = [this] { button().setVisible(sublist_ && sublist_->numItems() > 0); };
+    button().addEventHandler({.onPassiveUpdate = unhandled(showToggle)});
 
     const auto click = [this](const TreeList::ItemCallback& told) {
         return unhandled([this, &told] {
@@ -91,7 +74,7 @@ TreeLevel& TreeList::addNode(TreeLevel* parent, std::string_view name) {
     if (const TreeItem* existing = level.find(name)) return existing->sublist();
 
     auto& item = level.add<TreeItem>(*this, level, std::string(name));
-    auto& sublist = level.add<TreeLevel>(level.indent_ + indentStep);
+    auto& sublist = level.add<TreeLevel>(level.depth_ + 1);
     sublist.hide();
     sublist.anchor(ANCHOR_LEFT_RIGHT);
     item.sublist_ = &sublist;
@@ -100,16 +83,18 @@ TreeLevel& TreeList::addNode(TreeLevel* parent, std::string_view name) {
 }
 
 void TreeList::populate(const Table& nodes, TreeLevel* parent) {
-    fill(nodes, parent, 1);
+    Ancestry ancestry;
+    fill(nodes, parent, ancestry);
 }
 
-void TreeList::fill(const Table& nodes, TreeLevel* parent, int depth) {
+void TreeList::fill(const Table& nodes, TreeLevel* parent, Ancestry& ancestry) {
+    if (!ancestry.enter(nodes)) return;
     const Table leaf;
     for (const auto& [key, children] : nodes.keyed()) {
-        if (!key.text()) continue;
-        TreeLevel& below = addNode(parent, *key.text());
-        if (depth < maxDepth) fill(children.table() ? *children.table() : leaf, &below, depth + 1);
+        if (key.text()) fill(children.table() ? *children.table() : leaf, &addNode(parent, *key.text()), ancestry);
     }
+    ancestry.leave();
+
     if (!parent) return;
     for (TreeItem* item : parent->items()) {
         if (nodes.field(item->name()).isNil()) item->remove();

@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "storyrt/foundation/value.hpp"
-#include "storyrt/gui/widgets/button.hpp"
+#include "storyrt/gui/widgets/folding_row.hpp"
+
+namespace storyrt {
+class Ancestry;
+}  // namespace storyrt
 
 namespace storyrt::gui {
 
@@ -16,7 +20,7 @@ class TreeList;
 /// The tree or the list below one of its items.
 class TreeLevel : public List {
 public:
-    TreeLevel(Site site, double indent);
+    TreeLevel(Site site, int depth);
 
     /// Null when it has no item of that name.
     TreeItem* find(std::string_view name) const;
@@ -31,19 +35,18 @@ private:
     /// Collapses or expands each of its items, and their toggles with them.
     void foldItems(bool expanded, bool recursively);
 
-    double indent_;
+    int depth_;
     std::map<std::string, Handle<TreeItem>, std::less<>> items_;
 };
 
 /// One row of a tree. It starts collapsed, and shows no toggle while it has no children.
-class TreeItem : public Frame {
+class TreeItem : public FoldingRow {
 public:
     /// Made by `TreeList::addNode`.
     TreeItem(Site site, TreeList& tree, TreeLevel& level, std::string name);
 
     const std::string& name() const { return name_; }
     TreeLevel& sublist() const { return *sublist_; }
-    Minimizer& button() const { return *button_; }
 
     /// Takes the selection when that is no longer visible. Its own toggle stays as it is.
     void collapse(bool recursively = false);
@@ -59,7 +62,6 @@ private:
     TreeList& tree_;
     TreeLevel& level_;
     std::string name_;
-    Handle<Minimizer> button_;
     Handle<TreeLevel> sublist_;
 };
 
@@ -72,7 +74,7 @@ public:
     /// Returns the list below the node.
     TreeLevel& addNode(TreeLevel* parent, std::string_view name);
     /// Each name in `nodes` is a node, and its value the table of that node's children. Nodes that are no longer among
-    /// them are removed, except from the top level.
+    /// them are removed, except from the top level. A table is not followed into itself.
     void populate(const Table& nodes, TreeLevel* parent = nullptr);
 
     TreeItem* selected() const { return selected_.get(); }
@@ -93,7 +95,7 @@ public:
     ItemCallback onItemDblClick;
 
 private:
-    void fill(const Table& nodes, TreeLevel* parent, int depth);
+    void fill(const Table& nodes, TreeLevel* parent, Ancestry& ancestry);
 
     Handle<TreeItem> selected_;
 };
