@@ -4,6 +4,7 @@
 #include <string>
 
 #include "storyrt/math/quaternion.hpp"
+#include "storyrt/math/vector4.hpp"
 
 namespace storyrt::legacy {
 
@@ -15,6 +16,9 @@ struct Vector {
     double w = 1;
 
     static const Vector one, zero, up, forward, right;
+
+    static constexpr Vector from(const Vector4& v) { return {v.x, v.y, v.z, v.w}; }
+    constexpr Vector4 toVec4() const { return {x, y, z, w}; }
 
     constexpr void set(double newX = 0, double newY = 0, double newZ = 0, double newW = 1) {
         *this = {newX, newY, newZ, newW};
@@ -34,9 +38,7 @@ struct Vector {
     /// A copy turned by `rotation`, with the same `w`.
     [[nodiscard]] Vector rotateBy(const Quaternion& rotation) const;
 
-    static constexpr double dot(const Vector& a, const Vector& b) {
-        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-    }
+    static constexpr double dot(const Vector& a, const Vector& b) { return Vector4::dot(a.toVec4(), b.toVec4()); }
     /// Of `x`, `y` and `z`; `w` is 0.
     static Vector cross(const Vector& a, const Vector& b);
     /// In radians; empty when either has no length.
@@ -49,31 +51,19 @@ struct Vector {
     /// `t` is not clamped.
     static constexpr Vector lerp(double t, const Vector& a, const Vector& b) { return a + (b - a) * t; }
 
-    friend constexpr Vector operator+(const Vector& a, const Vector& b) {
-        return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
-    }
-    friend constexpr Vector operator-(const Vector& a, const Vector& b) {
-        return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
-    }
-    friend constexpr Vector operator*(const Vector& a, const Vector& b) {
-        return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
-    }
-    friend constexpr Vector operator/(const Vector& a, const Vector& b) {
-        return {a.x / b.x, a.y / b.y, a.z / b.z, a.w / b.w};
-    }
-    friend constexpr Vector operator*(const Vector& a, double s) { return {a.x * s, a.y * s, a.z * s, a.w * s}; }
+    friend constexpr Vector operator+(const Vector& a, const Vector& b) { return from(a.toVec4() + b.toVec4()); }
+    friend constexpr Vector operator-(const Vector& a, const Vector& b) { return from(a.toVec4() - b.toVec4()); }
+    friend constexpr Vector operator*(const Vector& a, const Vector& b) { return from(a.toVec4() * b.toVec4()); }
+    friend constexpr Vector operator/(const Vector& a, const Vector& b) { return from(a.toVec4() / b.toVec4()); }
+    friend constexpr Vector operator*(const Vector& a, double s) { return from(a.toVec4() * s); }
     friend constexpr Vector operator*(double s, const Vector& a) { return a * s; }
-    friend constexpr Vector operator/(const Vector& a, double s) { return {a.x / s, a.y / s, a.z / s, a.w / s}; }
+    friend constexpr Vector operator/(const Vector& a, double s) { return from(a.toVec4() / s); }
     constexpr Vector& operator*=(double s) { return *this = *this * s; }
 
     /// A comparison holds when it holds for every component, so `<` is no ordering.
     friend constexpr bool operator==(const Vector& a, const Vector& b) = default;
-    friend constexpr bool operator<(const Vector& a, const Vector& b) {
-        return a.x < b.x && a.y < b.y && a.z < b.z && a.w < b.w;
-    }
-    friend constexpr bool operator<=(const Vector& a, const Vector& b) {
-        return a.x <= b.x && a.y <= b.y && a.z <= b.z && a.w <= b.w;
-    }
+    friend constexpr bool operator<(const Vector& a, const Vector& b) { return a.toVec4() < b.toVec4(); }
+    friend constexpr bool operator<=(const Vector& a, const Vector& b) { return a.toVec4() <= b.toVec4(); }
     friend constexpr bool operator>(const Vector& a, const Vector& b) { return b < a; }
     friend constexpr bool operator>=(const Vector& a, const Vector& b) { return b <= a; }
 };
