@@ -104,6 +104,7 @@ public:
     JobManager* jobManager() override { return offered(Feature::JobManager, jobManager_); }
     Profiler* profiler() override { return offered(Feature::Profiler, profiler_); }
     Rpc* rpc() override { return offered(Feature::Rpc, rpc_); }
+    ScriptProfiler* scriptProfiler() override { return offered(Feature::ScriptProfiler, scriptProfiler_); }
     /// Needs the setting `stats` too, because it writes files.
     Stats* stats() override { return statsWanted_ ? offered(Feature::Stats, stats_) : nullptr; }
     Trigger* trigger() override { return offered(Feature::Trigger, trigger_); }
@@ -141,6 +142,7 @@ private:
     JobManager jobManager_;
     Profiler profiler_{time_, outputs_};
     Rpc rpc_;
+    ScriptProfiler scriptProfiler_;
     Stats stats_{time_, outputs_};
 
     Objects objects_;

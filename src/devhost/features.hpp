@@ -14,6 +14,7 @@ enum class Feature {
     JobManager,
     Profiler,
     Rpc,
+    ScriptProfiler,
     Stats,
     Trigger,
 
@@ -45,6 +46,7 @@ enum class Feature {
     CaptureSwitch,
     FlipbookUpdate,
     MirrorMode,
+    NodeRenderDebug,
     SourceFrameOffset,
 
     Count

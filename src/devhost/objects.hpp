@@ -63,6 +63,7 @@ public:
         return *object;
     }
 
+    std::uint64_t nextHandle() { return ++lastHandle_; }
     /// To be called once for each object that has expired.
     void retire() { ++retired_; }
     /// Call it only between frames. It waits until the sweep is worth its cost.
@@ -73,6 +74,7 @@ public:
 private:
     std::vector<std::shared_ptr<storyrt::Tracked>> all_;
     std::size_t retired_ = 0;
+    std::uint64_t lastHandle_ = 0;
 };
 
 /// The name and the lifetime of a host object that `Objects` made. It may be destroyed twice, and from its own hooks.
@@ -83,6 +85,7 @@ public:
     ~Owned() override = default;
 
     const std::string& getName() const final { return name_; }
+    std::uint64_t nativeHandle() const final { return handle_; }
 
     void destroy() final {
         if (std::exchange(dying_, true)) return;
@@ -110,6 +113,7 @@ protected:
 private:
     Objects& objects_;
     std::string name_;
+    std::uint64_t handle_ = objects_.nextHandle();
     Roster<host::Object> parts_;
     bool dying_ = false;
 };

@@ -7,6 +7,7 @@ namespace storyrt::test {
 /// A clock that shows what the test sets.
 struct ManualTime : host::Time {
     double dt() const override { return paused ? 0 : frameSeconds * scale; }
+    std::string string() const override { return {}; }
     void pause() override { paused = true; }
     void resume() override { paused = false; }
     bool isPaused() const override { return paused; }

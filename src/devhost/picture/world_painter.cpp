@@ -87,6 +87,16 @@ void WorldPainter::bodies(const Scene& scene, std::uint32_t viewFlags) {
     });
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
     for (const Item& item : items) box(item.body, *item.name);
+    scene.nodes().forEach([this](host::Transform& transform) {
+        if (Node::of(transform).renderDebug()) axes(transform.getWorld());
+    });
+}
+
+void WorldPainter::axes(const SRT& pose) {
+    const double length = Vector3::distance(lens_.position(), pose.position) / 8;
+    for (const Vector3& axis : {Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, 0, 1}}) {
+        line(pose.position, pose.position + pose.rotation * axis * length, {axis.x, axis.y, axis.z, 1});
+    }
 }
 
 void WorldPainter::debugShapes(const RenderDebug& debug) {

@@ -21,6 +21,8 @@ public:
     void debugShapes(const RenderDebug& debug);
 
 private:
+    /// Red, green and blue for x, y and z, as long on the screen at any distance.
+    void axes(const SRT& pose);
     void box(const Body& body, const std::string& name);
     void label(const DebugText& text);
     void face(const std::array<Vector3, 4>& corners, const Color& color);

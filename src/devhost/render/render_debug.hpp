@@ -54,6 +54,8 @@ public:
     void point(const Vector3& position) override { points_.push_back(position); }
     void line(const Vector3& from, const Vector3& to, const Color& color) override;
     void circle(const Vector3& centre, double radius, const Vector3& normal, const Color& color) override;
+    void enableDrawSortOrder() override { drawSortOrder_ = true; }
+    void disableDrawSortOrder() override { drawSortOrder_ = false; }
     std::string fpsString() const override;
 
     void beginFrame();
@@ -63,6 +65,7 @@ public:
     const std::vector<Vector3>& points() const { return points_; }
     const std::vector<Line>& lines() const { return lines_; }
     const std::vector<Circle>& circles() const { return circles_; }
+    bool drawSortOrder() const { return drawSortOrder_; }
 
 private:
     const Time& time_;
@@ -71,6 +74,7 @@ private:
     std::vector<Vector3> points_;
     std::vector<Line> lines_;
     std::vector<Circle> circles_;
+    bool drawSortOrder_ = false;
 };
 
 }  // namespace devhost

@@ -76,6 +76,14 @@ void Actor::setBoneRadius(double radius) {
     if (context().features.offers(Feature::BoneRadius)) boneRadius_ = radius;
 }
 
+std::vector<host::BoneDescription> Actor::inspectSkeleton() const {
+    std::vector<host::BoneDescription> bones;
+    for (int bone = 0; hasBone(bone); ++bone) {
+        bones.push_back({model_.bones[bone].path, isBoneVisible(bone), getBoneWorld(bone)});
+    }
+    return bones;
+}
+
 std::optional<Body> Actor::bodyAt(const SRT& pose) const {
     if (!model_.bounds || !isBoneVisible(model_.boundsBone)) return std::nullopt;
     return Body{*model_.bounds, within(pose, bonePose(model_.boundsBone))};

@@ -31,6 +31,7 @@ public:
     double getCustomAttribute(int bone, std::string_view name) const override;
     void setBoneVisibility(int bone, bool visible) override;
     void setBoneRadius(double radius) override;
+    std::vector<host::BoneDescription> inspectSkeleton() const override;
 
     std::optional<Body> body() const override { return bodyAt(getWorld()); }
     /// As it would be if the actor had that pose in the world.

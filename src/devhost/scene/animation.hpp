@@ -20,6 +20,15 @@ public:
     void setMaxLoopCount(double count) override { playhead_.maxLoops = finiteOrZero(count); }
     double getDuration() const override { return playhead_.length; }
     double getFrame() const override;
+    double getStartFrame() const override { return firstFrame_; }
+    double getStopFrame() const override { return lastFrame_; }
+    double getNumFrames() const override { return lastFrame_ - firstFrame_ + 1; }
+    double getFramesPerSecond() const override { return Motion::framesPerSecond; }
+    double getTime() const override { return playhead_.position; }
+    double getProgress() const override { return progress(); }
+    bool isPaused() const override { return paused(); }
+    bool isLooping() const override { return clip_.looping; }
+    bool isInterpolated() const override { return true; }
     std::optional<double> getSourceFrameOffset() const override;
 
     void advance(double seconds);

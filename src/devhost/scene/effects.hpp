@@ -29,6 +29,8 @@ public:
     void setColor(const Vector3& color) override { state.color = color; }
     void setAmbient(const Vector3& color) override { state.ambient = color; }
     void setDiffuse(const Vector3& color) override { state.diffuse = color; }
+    /// Takes the spot angles that it was given for degrees.
+    host::LightDescription inspect() const override;
 
     State state;
 };

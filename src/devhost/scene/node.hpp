@@ -38,6 +38,7 @@ public:
     std::uint32_t viewFlags() const { return viewFlags_.value_or(0); }
     bool hasViewFlags() const { return viewFlags_.has_value(); }
     const std::vector<std::string>& viewTags() const { return viewTags_; }
+    bool renderDebug() const { return renderDebug_; }
     /// The types of its components, in the order in which they were added.
     const std::vector<std::string>& components() const { return components_; }
 
@@ -76,6 +77,7 @@ private:
     int childCount_ = 0;
     bool visible_ = true;
     bool active_ = true;
+    bool renderDebug_ = false;
     std::optional<std::uint32_t> viewFlags_;
     std::vector<std::string> viewTags_;
     std::vector<std::string> components_;
@@ -117,6 +119,9 @@ public:
     void setActive(bool active) final { change(active_, active); }
     void setViewFlags(std::uint32_t flags) final { viewFlags_ = flags; }
     void addViewTag(std::string_view tag) final { viewTags_.emplace_back(tag); }
+    void setRenderDebug(bool enabled) final {
+        renderDebug_ = enabled && context_.features.offers(Feature::NodeRenderDebug);
+    }
 
     void addComponent(std::string_view type, const Handle<host::ComponentHooks>& hooks) final { install(type, hooks); }
 

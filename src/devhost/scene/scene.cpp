@@ -1,6 +1,9 @@
 #include "devhost/scene/scene.hpp"
 
 #include <algorithm>
+#include <map>
+
+#include "storyrt/foundation/table.hpp"
 
 namespace devhost {
 
@@ -66,6 +69,22 @@ Handle<host::ParticleEmitter> Scene::createParentedParticleEmitter(std::string_v
 
 Handle<host::VideoPlayer> Scene::createVideoPlayer(std::string_view uri, const Value& projection) {
     return create<VideoPlayer>(context_.objects, uri, projection);
+}
+
+storyrt::TablePtr Scene::inspect() const {
+    std::multimap<const host::Transform*, const host::Transform*> children;
+    nodes_.forEach([&children](const host::Transform& node) { children.emplace(node.getParent().get(), &node); });
+
+    auto hierarchy = storyrt::Table::make();
+    std::vector<std::pair<const host::Transform*, storyrt::Table*>> pending{{nullptr, hierarchy.get()}};
+    while (!pending.empty()) {
+        const auto [parent, table] = pending.back();
+        pending.pop_back();
+        for (auto [child, end] = children.equal_range(parent); child != end; ++child) {
+            pending.emplace_back(child->second, &table->ensure(child->second->getName()));
+        }
+    }
+    return hierarchy;
 }
 
 void Scene::update() {

@@ -28,6 +28,8 @@ public:
     Handle<host::VideoPlayer> createVideoPlayer(std::string_view uri, const Value& projection) override;
 
     Handle<host::Transform> find(std::string_view name) const override { return nodes_.named(name); }
+    /// Siblings of one name share an entry.
+    storyrt::TablePtr inspect() const override;
     void setActiveSegment(std::string_view segment) override { activeSegment_ = segment; }
     void update() override;
 

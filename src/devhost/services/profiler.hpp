@@ -23,14 +23,28 @@ public:
         outputs_.write(filename, "profiled seconds: " + std::to_string(seconds()) + "\n");
     }
 
+    void enableTimedSampling(bool enabled) override { timedSampling = enabled; }
+    void enableResourceTiming(bool enabled) override { resourceTiming = enabled; }
+
     bool running() const { return startedAt_.has_value(); }
     double seconds() const { return finished_ + (startedAt_ ? time_.clock() - *startedAt_ : 0); }
+
+    bool timedSampling = false;
+    bool resourceTiming = false;
 
 private:
     const Time& time_;
     Outputs& outputs_;
     std::optional<double> startedAt_;
     double finished_ = 0;
+};
+
+/// Keeps its switch, and measures nothing.
+class ScriptProfiler final : public host::ScriptProfiler {
+public:
+    void enable(bool enabled) override { running = enabled; }
+
+    bool running = false;
 };
 
 }  // namespace devhost

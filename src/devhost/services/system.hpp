@@ -36,6 +36,7 @@ public:
     /// Only logs the address.
     void viewUrl(std::string_view url) override;
     std::string modelString() const override { return state.model; }
+    std::string handleToString(std::uint64_t handle) const override { return "#" + std::to_string(handle); }
     double random() override;
     void setNiceness(int main, int workers) override;
 

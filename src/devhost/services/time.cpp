@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/core.h>
+
+#include "storyrt/foundation/value.hpp"
+
 namespace devhost {
 namespace {
 
@@ -25,6 +29,11 @@ double Time::corrected(double seconds) {
     const double share = std::max(errorMilliseconds_ * *correctionRate_ / 1000, -seconds);
     errorMilliseconds_ -= share * 1000;
     return seconds + share;
+}
+
+std::string Time::string() const {
+    const int seconds = storyrt::toInt(storySeconds_);
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 void Time::pause() {

@@ -14,6 +14,8 @@ public:
     void advance(double seconds);
 
     double dt() const override { return dt_; }
+    /// Hours, minutes and seconds: "00:01:05".
+    std::string string() const override;
     void pause() override;
     void resume() override;
     bool isPaused() const override { return paused_; }

@@ -15,6 +15,12 @@ struct MaterialFlipbook {
     Value inputs;
 };
 
+struct BoneDescription {
+    std::string name;
+    bool visibility = true;
+    SRT worldTransform;
+};
+
 /// The index of a bone that the model lacks. Its poses are the actor's own, and its attributes 0.
 inline constexpr int noBone = -1;
 
@@ -40,6 +46,8 @@ public:
     virtual double getCustomAttribute(int bone, std::string_view name) const = 0;
     virtual void setBoneVisibility(int bone, bool visible) = 0;
     virtual void setBoneRadius(double /*radius*/) {}
+
+    virtual std::vector<BoneDescription> inspectSkeleton() const = 0;
 };
 
 }  // namespace storyrt::host

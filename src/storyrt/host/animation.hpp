@@ -29,6 +29,19 @@ public:
     /// Seconds.
     virtual double getDuration() const = 0;
     virtual double getFrame() const = 0;
+    virtual double getStartFrame() const = 0;
+    virtual double getStopFrame() const = 0;
+    virtual double getNumFrames() const = 0;
+    virtual double getFramesPerSecond() const = 0;
+    /// Seconds into the clip.
+    virtual double getTime() const = 0;
+    virtual double getProgress() const = 0;
+    /// Its speed and its share in the pose; both are 1 unless the engine changes them.
+    virtual double getRate() const { return 1; }
+    virtual double getWeight() const { return 1; }
+    virtual bool isPaused() const = 0;
+    virtual bool isLooping() const = 0;
+    virtual bool isInterpolated() const = 0;
     /// Where the clip begins in the authored sequence.
     virtual std::optional<double> getSourceFrameOffset() const { return std::nullopt; }
 };

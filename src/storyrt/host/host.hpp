@@ -22,6 +22,7 @@ class Renderer;
 class RenderManager;
 class Rpc;
 class Scene;
+class ScriptProfiler;
 class Sensor;
 class Stats;
 class StoryManager;
@@ -65,6 +66,7 @@ public:
     virtual JobManager* jobManager() { return nullptr; }
     virtual Profiler* profiler() { return nullptr; }
     virtual Rpc* rpc() { return nullptr; }
+    virtual ScriptProfiler* scriptProfiler() { return nullptr; }
     /// Null while the statistics service is off.
     virtual Stats* stats() { return nullptr; }
     virtual Trigger* trigger() { return nullptr; }

@@ -2,8 +2,20 @@
 
 #include "storyrt/host/camera.hpp"
 #include "storyrt/host/constants.hpp"
+#include "storyrt/math/vector2.hpp"
+#include "storyrt/math/vector4.hpp"
 
 namespace storyrt::host {
+
+/// `x` and `y` of the two ranges are their least and greatest values.
+struct LightDescription {
+    LightType type = LT_DIRECTIONAL;
+    Vector2 spotAngle;  ///< In radians.
+    Vector4 ambient;
+    Vector4 diffuse;
+    Vector2 range;
+    double wrap = 0;
+};
 
 /// Colours are red, green and blue from 0 to 1.
 class Light : public Transform {
@@ -15,6 +27,8 @@ public:
     virtual void setColor(const Vector3& color) = 0;
     virtual void setAmbient(const Vector3& color) = 0;
     virtual void setDiffuse(const Vector3& color) = 0;
+
+    virtual LightDescription inspect() const = 0;
 };
 
 /// A light that throws a texture.

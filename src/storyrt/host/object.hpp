@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "storyrt/foundation/handle.hpp"
@@ -10,6 +11,8 @@ namespace storyrt::host {
 class Object : public Tracked {
 public:
     virtual const std::string& getName() const = 0;
+    /// What the engine itself knows it by; see `System::handleToString`.
+    virtual std::uint64_t nativeHandle() const = 0;
 
     /// Every handle is dead when this returns. The engine frees the memory then, or later.
     virtual void destroy() = 0;

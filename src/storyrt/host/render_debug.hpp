@@ -30,6 +30,10 @@ public:
     virtual void line(const Vector3& from, const Vector3& to, const Color& color) = 0;
     virtual void circle(const Vector3& centre, double radius, const Vector3& normal, const Color& color) = 0;
 
+    /// Whether the engine shows the order in which it draws things.
+    virtual void enableDrawSortOrder() = 0;
+    virtual void disableDrawSortOrder() = 0;
+
     /// The frame rate, as a text for people.
     virtual std::string fpsString() const = 0;
 };

@@ -27,6 +27,8 @@ public:
 
     /// The newest node of that name.
     virtual Handle<Transform> find(std::string_view name) const = 0;
+    /// The hierarchy: under the name of each node without a parent, the same kind of table of its children.
+    virtual TablePtr inspect() const = 0;
 
     /// Tells the engine which state is showing, as "machine:state".
     virtual void setActiveSegment(std::string_view segment) = 0;

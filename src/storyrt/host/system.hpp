@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "storyrt/host/resource_group.hpp"
 
 namespace storyrt::host {
@@ -20,6 +22,8 @@ public:
     /// Opens a web address.
     virtual void viewUrl(std::string_view url) = 0;
     virtual std::string modelString() const = 0;
+    /// An object's `nativeHandle`, as a text for people.
+    virtual std::string handleToString(std::uint64_t handle) const = 0;
     /// Uniform, from 0 up to but without 1.
     virtual double random() = 0;
     /// Thread priorities.

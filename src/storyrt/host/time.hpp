@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ctime>
+#include <string>
 
 namespace storyrt::host {
 
@@ -11,6 +12,8 @@ public:
 
     /// Seconds of story time since the previous frame.
     virtual double dt() const = 0;
+    /// The story time so far, as a text for people.
+    virtual std::string string() const = 0;
 
     virtual void pause() = 0;
     virtual void resume() = 0;

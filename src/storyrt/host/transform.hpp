@@ -50,6 +50,8 @@ public:
     virtual void setActive(bool active) = 0;
     virtual void setViewFlags(std::uint32_t flags) = 0;
     virtual void addViewTag(std::string_view tag) = 0;
+    /// Marks it in the picture, for a developer.
+    virtual void setRenderDebug(bool /*enabled*/) {}
 
     /// Adds one of the engine's components by its type name. Only `hookComponent` takes hooks.
     virtual void addComponent(std::string_view type, const Handle<ComponentHooks>& hooks) = 0;

@@ -57,6 +57,13 @@ void DebugFlags::set(std::string_view name, const Definition& value) {
     }
 }
 
+std::optional<bool> DebugFlags::isOn(std::string_view name) const {
+    for (const auto& field : switches) {
+        if (field.name == name) return this->*field.member;
+    }
+    return std::nullopt;
+}
+
 void DebugFlags::switchOff() {
     *this = {.displayTimeCode = displayTimeCode,
              .displayTimeCodeTextSize = displayTimeCodeTextSize,

@@ -12,6 +12,8 @@ struct DebugFlags {
     void read(const Definition& record);
     /// Sets the flag of that name, or gives it its default when the value is absent. Other names mean nothing.
     void set(std::string_view name, const Definition& value);
+    /// Whether the switch of that name is on; nothing when no switch has the name.
+    std::optional<bool> isOn(std::string_view name) const;
     /// What a release candidate shows: nothing.
     void switchOff();
 

@@ -37,6 +37,13 @@ Handle<StoryObject> Factory::create(std::string name, const Definition& definiti
     return {};
 }
 
+Handle<StoryObject> Factory::ownerOf(const host::Object& native) const {
+    for (const auto& object : objects_) {
+        if (object->native().get() == &native) return object.get();
+    }
+    return {};
+}
+
 void Factory::destroyAll() {
     // By position, because a component may create objects as it goes.
     for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->destroy();  // NOLINT(modernize-loop-convert)

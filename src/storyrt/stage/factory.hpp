@@ -52,6 +52,9 @@ public:
         return handle;
     }
 
+    /// The story object around one of the engine's; empty when there is none. It searches them all.
+    Handle<StoryObject> ownerOf(const host::Object& native) const;
+
     /// Destroys every object that is left.
     void destroyAll();
     /// Frees the memory of destroyed objects. None of their code may be running.
