@@ -26,6 +26,7 @@ T* create(Objects& objects, std::string_view name = {}) {
 template <class Interface>
 struct BlankObject : Interface {
     const std::string& getName() const override { return name; }
+    std::uint64_t nativeHandle() const override { return 0; }
     void destroy() override { this->expire(); }
 
     std::string name;
@@ -74,6 +75,7 @@ struct BlankActor final : BlankNode<Actor> {
     SRT getBoneWorld(int) const override { return {}; }
     double getCustomAttribute(int, std::string_view) const override { return 0; }
     void setBoneVisibility(int, bool) override {}
+    std::vector<BoneDescription> inspectSkeleton() const override { return {}; }
 };
 
 struct BlankRenderGraph final : BlankObject<RenderGraph> {
@@ -101,6 +103,7 @@ struct BlankScene final : BlankObject<Scene> {
     }
     Handle<VideoPlayer> createVideoPlayer(std::string_view, const Value&) override { return {}; }
     Handle<Transform> find(std::string_view) const override { return {}; }
+    TablePtr inspect() const override { return {}; }
     void setActiveSegment(std::string_view) override {}
     void update() override {}
 

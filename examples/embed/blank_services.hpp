@@ -24,6 +24,7 @@ using namespace storyrt::host;
 
 struct BlankTime final : Time {
     double dt() const override { return 1.0 / 60; }
+    std::string string() const override { return {}; }
     void pause() override {}
     void resume() override {}
     bool isPaused() const override { return false; }
@@ -46,6 +47,7 @@ struct BlankSystem final : System {
     void exit(std::string_view) override { exited = true; }
     void viewUrl(std::string_view) override {}
     std::string modelString() const override { return {}; }
+    std::string handleToString(std::uint64_t) const override { return {}; }
     double random() override { return 0; }
 
     bool exited = false;
@@ -138,6 +140,8 @@ struct BlankRenderDebug final : RenderDebug {
     void point(const Vector3&) override {}
     void line(const Vector3&, const Vector3&, const Color&) override {}
     void circle(const Vector3&, double, const Vector3&, const Color&) override {}
+    void enableDrawSortOrder() override {}
+    void disableDrawSortOrder() override {}
     std::string fpsString() const override { return {}; }
 };
 

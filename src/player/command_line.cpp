@@ -75,6 +75,7 @@ void addPlayOptions(CLI::App& command, PlayOptions& options) {
               [&options](const std::string& text) { options.trace = text; });
     addOption(command, "--screenshot", "FILE.png", "Write the last frame as a picture",
               [&options](const std::string& text) { options.screenshot = text; });
+    command.add_flag("--toolbox", engine.gui, "Offer the GUI and open the developer toolbox");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "player/play.hpp"
 
 #include "devhost/picture/window.hpp"
+#include "player/developer_tools.hpp"
 #include "player/input_feed.hpp"
 #include "player/session.hpp"
 #include "player/trace.hpp"
@@ -20,6 +21,7 @@ public:
         if (Result<> loaded = session_.load(); !loaded) return loaded;
         if (Result<> opened = openFiles(); !opened) return opened;
         if (Result<> started = session_.start(); !started) return started;
+        if (auto* toolbox = session_.runtime().toolbox()) openDeveloperTools(*toolbox);
         if (!options_.headless && devhost::Window::hasDisplay()) openWindow();
         while (!engine_.finished() && engine_.frame() != options_.frames && (!window_ || window_->awaitFrame())) {
             if (Result<> played = playFrame(); !played) return played;
@@ -51,6 +53,7 @@ private:
     Result<> playFrame() {
         if (Result<> read = input_ ? input_->readAvailable() : Result<>(); !read) return read;
         engine_.runFrame(window_ ? window_->frameSeconds() : 1 / engine_.options().fps);
+        if (auto* toolbox = session_.runtime().toolbox()) updateDeveloperTools(*toolbox);
         if (Result<> shown = window_ ? window_->show() : Result<>(); !shown) return shown;
         return trace_ ? trace_->writeFrame(engine_, session_.runtime().story()) : Result<>();
     }

@@ -54,6 +54,21 @@ struct Play : testing::Test {
     TempFolder folder;
 };
 
+TEST_F(Play, TheToolboxPausesAndResumesTheClockAcrossARestartButNotInACandidate) {
+    folder.write("input", R"({"frame": 5, "button": "MENU", "down": true}
+                             {"frame": 10, "mouse": [640, 690], "down": true}
+                             {"frame": 11, "down": false}
+                             {"frame": 20, "down": true})");
+    Arguments arguments{"--toolbox", "--frames", "25", "--fps", "8", "--input", "input"};
+    const auto frames = trace(arguments);
+    ASSERT_EQ(frames.size(), 25);
+    EXPECT_EQ(frames[9]["time"], frames[19]["time"]);
+    EXPECT_EQ(frames[24]["time"], 15 / 8.0);
+
+    arguments.insert(arguments.end(), {"--set", "candidate=true"});
+    EXPECT_EQ(trace(arguments).back()["time"], 25 / 8.0);
+}
+
 TEST_F(Play, TracesAStoryUntilItLaunchesAnother) {
     folder.write("input", R"({"frame": 10, "withhold": "Main:last"}
                              {"frame": 20, "install": "other"}

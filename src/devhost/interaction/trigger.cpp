@@ -40,6 +40,7 @@ public:
     ~Hull() override = default;
 
     const std::string& getName() const override { return name_; }
+    std::uint64_t nativeHandle() const override { return reinterpret_cast<std::uintptr_t>(this); }
     void destroy() override { all_.erase(place); }
 
     host::HullMesh mesh;

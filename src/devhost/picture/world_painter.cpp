@@ -95,7 +95,8 @@ void WorldPainter::bodies(const Scene& scene, std::uint32_t viewFlags) {
 void WorldPainter::axes(const SRT& pose) {
     const double length = Vector3::distance(lens_.position(), pose.position) / 8;
     for (const Vector3& axis : {Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, 0, 1}}) {
-        line(pose.position, pose.position + pose.rotation * axis * length, {axis.x, axis.y, axis.z, 1});
+        line(pose.position, SRT{pose.position, pose.rotation}.transformPoint(axis * length),
+             {axis.x, axis.y, axis.z, 1});
     }
 }
 

@@ -23,6 +23,7 @@ public:
     ~ResourceGroup() override = default;
 
     const std::string& getName() const override { return name_; }
+    std::uint64_t nativeHandle() const override { return reinterpret_cast<std::uintptr_t>(this); }
     void destroy() override;
     void addResource(std::string_view rtti, std::string_view uri) override;
     void prefetch() override;

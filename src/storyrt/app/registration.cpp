@@ -39,7 +39,6 @@ void registerComponents(Story& story) {
 }  // namespace
 
 void registerRuntime(Environment& environment, Story& story) {
-    if (environment.host.gui()) environment.persist.emplace();
     registerStatLoggers(environment.host);
     story.factory().registerClass<AudioClip>("AudioClip", story.audio());
     story.factory().registerClass<AudioTable>("AudioTable", story.audio());

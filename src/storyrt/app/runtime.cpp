@@ -2,9 +2,11 @@
 
 #include "storyrt/app/launcher_application.hpp"
 #include "storyrt/app/registration.hpp"
+#include "storyrt/foundation/events.hpp"
 #include "storyrt/foundation/table.hpp"
 #include "storyrt/host/module_loader.hpp"
 #include "storyrt/story/display_setup.hpp"
+#include "storyrt/toolbox/toolbox.hpp"
 
 namespace storyrt {
 namespace {
@@ -19,8 +21,10 @@ std::unique_ptr<StoryApplication> makeApplication(Story& story) {
 Runtime::Runtime(host::Host& host)
     : environment_(std::make_unique<Environment>(host)),
       story_(std::make_unique<Story>(*environment_)),
-      application_(makeApplication(*story_)) {
+      application_(makeApplication(*story_)),
+      events_(std::make_unique<Events>(environment_->log)) {
     registerRuntime(*environment_, *story_);
+    if (auto* gui = host.gui()) toolbox_ = std::make_unique<Toolbox>(*story_, *gui, *events_);
 }
 
 Runtime::~Runtime() {

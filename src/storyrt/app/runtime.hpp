@@ -8,8 +8,10 @@
 
 namespace storyrt {
 
+class Events;
 class Story;
 class StoryApplication;
+class Toolbox;
 struct Environment;
 
 /// The story runtime, as an engine embeds it: make one, `load` it, and drive its `application`.
@@ -27,6 +29,9 @@ public:
     host::Application& application();
     Story& story() { return *story_; }
     Environment& environment() { return *environment_; }
+    Events& events() { return *events_; }
+    /// For the project to open. Null unless the engine offers a GUI.
+    Toolbox* toolbox() { return toolbox_.get(); }
 
     /// Whether an error has ended a task, a component's hook or a callback. The log says which.
     bool failed() const;
@@ -35,6 +40,8 @@ private:
     std::unique_ptr<Environment> environment_;
     std::unique_ptr<Story> story_;
     std::unique_ptr<StoryApplication> application_;
+    std::unique_ptr<Events> events_;
+    std::unique_ptr<Toolbox> toolbox_;
 };
 
 }  // namespace storyrt
