@@ -159,7 +159,7 @@ TEST(CameraCommands, ScaleAndToggleAnActor) {
         EXPECT_THAT(test.node("icon").getLocal().scale, isNear(Vector3{scale, scale, 1})) << arguments;
     }
 
-    Commanded test(R"({"actorSetVisibility", {"icon"}}, {"actorSetVisibility", {"nobody", "off"}})");
+    Commanded test(R"({"actorSetVisibility", {"icon", "toggle"}}, {"actorSetVisibility", {"nobody", "off"}})");
     EXPECT_FALSE(test.node("icon").isVisible() || test.node("icon").isActive());
     test.again();
     EXPECT_TRUE(test.node("icon").isVisible() && test.node("icon").isActive());
@@ -187,14 +187,9 @@ TEST(CameraCommands, WarnAndDoNothingWithoutAValueThatTheyNeed) {
              R"({"cameraSetDesiredInitialYaw", {25}})",
              R"({"cameraSetYawLock", {35}})",
              R"({"cameraSetPitchOffset", {1e300, 0}})",
-             R"({"experimentalConstraintYawPitch"})",
-             R"({"experimentalPitchToElevation", {8}})",
              R"({"sensorSetDynamicFilter", {"On", 1, 2, 3, 1 / 0}})",
-             R"({"cameraCalibrate"})",
              R"({"cameraSetCameraTranslationLimit", {"X", {}, 1}})",
              R"({"cameraSetIPDScalar", {0 / 0}})",
-             R"({"displaySetOutputAlpha"})",
-             R"({"scaleActorToAspect", {"icon"}})",
          }) {
         SCOPED_TRACE(command);
         Commanded test(command);
@@ -205,8 +200,15 @@ TEST(CameraCommands, WarnAndDoNothingWithoutAValueThatTheyNeed) {
         EXPECT_EQ(*table_text::val_to_str(test.rig().save()), *table_text::val_to_str(idle.rig().save()));
         EXPECT_THAT(test.rig().getTranslationLimit("X"), FieldsAre(-2000, 2000));
         EXPECT_EQ(test.display().interpupillaryDistanceScalar, 1);
-        EXPECT_EQ(test.display().outputAlphaUpdates, 0);
     }
+}
+
+TEST(CameraCommands, AFadeWithoutATimeIsInstantAndDoesNotOutlastARestart) {
+    Commanded test(R"({"displaySetOutputAlpha", {0.5}})");
+    test.frames();
+    EXPECT_EQ(test.display().outputAlpha, 0.5);
+    test.story.restart();
+    EXPECT_EQ(test.display().outputAlpha, 1);
 }
 
 TEST(CameraCommands, CountAWrongComponentOrDurationAs0AndDoNothingWithoutARig) {

@@ -90,23 +90,23 @@ void addExperimentalCommands(CameraFamily& family) {
     const auto header = [](std::string_view label) {
         return Header{.label = label, .category = Category::Experimental, .experimental = true};
     };
-    family.addForRig(
-        "experimentalConstraintYawPitch", header("Sensor Constraint Yaw Pitch Orientation"),
-        {transitionDuration().required(), interpolation(), number("Yaw Angle", 0, "Yaw angle in degress").required(),
-         number("Pitch Angle", 0, "Pitch angle in degress").required()},
-        [](Rig& rig, const Args& args) {
-            rig.experimentalConstraintYawPitch(args.number(0), args.easing(1), args.number(2), args.number(3));
-        });
+    family.addForRig("experimentalConstraintYawPitch", header("Sensor Constraint Yaw Pitch Orientation"),
+                     {transitionDuration(), interpolation(), number("Yaw Angle", 0, "Yaw angle in degress"),
+                      number("Pitch Angle", 0, "Pitch angle in degress")},
+                     [](Rig& rig, const Args& args) {
+                         rig.experimentalConstraintYawPitch(args.number(0, 30), args.easing(1), args.number(2),
+                                                            args.number(3));
+                     });
 
     family.addForRig(
         "experimentalPitchToElevation", header("Pitch to Elevation"),
-        {number("HeightRange", 0, "Height range").required(), number("MinPitch", 10, "Min pitch angle").required(),
-         number("MaxPitch", -25, "Max pitch angle").required(), transitionDuration().required(), interpolation(),
+        {number("HeightRange", 0, "Height range"), number("MinPitch", 10, "Min pitch angle"),
+         number("MaxPitch", -25, "Max pitch angle"), transitionDuration(), interpolation(),
          choice("Elevation Interpolation", "linear|easeInOut|inverseEaseInOut", "linear", "Interpolation type.")},
         [](Rig& rig, const Args& args) {
             rig.experimentalSetPitchToElevation(
-                {.range = args.number(0), .minPitch = args.number(1), .maxPitch = args.number(2)}, args.number(3),
-                args.easing(4), args.text(5));
+                {.range = args.number(0), .minPitch = args.number(1, 10), .maxPitch = args.number(2, -25)},
+                args.number(3, 30), args.easing(4), args.text(5, "linear"));
         });
 
     family.addForRig("experimentalCameraAddTranslation", header("Add Camera Translation"),
@@ -127,17 +127,17 @@ void addActorCommands(CameraFamily& family) {
         [](Rig& rig, const Args& args) { rig.parentActorToCamera(args.text(0), args.text(1), args.text(2)); });
 
     family.addForRig("scaleActorToAspect", {.label = "Scale Actor by Aspect", .category = Category::Camera},
-                     {actor, number("Portrait Scale", "1.0", "Scale to apply in portrait").required(),
-                      number("Landscape Scale", "1.5", "Scale to apply in landscape").required(),
+                     {actor, number("Portrait Scale", "1.0", "Scale to apply in portrait"),
+                      number("Landscape Scale", "1.5", "Scale to apply in landscape"),
                       choice("Scale Mode", "snap|smooth", "off", "Snap to apply only portrait or landscape extremes")},
                      [](Rig& rig, const Args& args) {
-                         rig.scaleActorToAspect(args.text(0), args.number(1), args.number(2), args.text(3));
+                         rig.scaleActorToAspect(args.text(0), args.number(1, 1), args.number(2, 1.5), args.text(3));
                      });
 
     family.addForRig("actorSetVisibility", {.label = "Actor Visibility", .category = Category::Util},
                      {text("Actor", "The name of the actor to toggle visibility").required(),
                       choice("Visibility", "off|on|toggle", "on", "Visibility Status")},
-                     [](Rig& rig, const Args& args) { rig.actorSetVisibility(args.text(0), args.text(1)); });
+                     [](Rig& rig, const Args& args) { rig.actorSetVisibility(args.text(0), args.text(1, "on")); });
 }
 
 void addPlatformCommands(CameraFamily& family, const Handle<CameraPlatformController>& platform) {

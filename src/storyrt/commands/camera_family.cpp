@@ -15,8 +15,8 @@ bool CameraArguments::requireNumber(std::size_t index) const {
     return false;
 }
 
-double CameraArguments::number(std::size_t index) const {
-    return given_.findNumber(index) && requireNumber(index) ? given_.number(index) : 0;
+double CameraArguments::number(std::size_t index, double fallback) const {
+    return given_.findNumber(index) && requireNumber(index) ? given_.number(index) : fallback;
 }
 
 void CameraFamily::add(std::string_view key, const Header& header, std::vector<Parameter> parameters, Work work) {

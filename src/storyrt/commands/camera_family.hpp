@@ -13,11 +13,13 @@ public:
     /// Whether it is a sane number; if not, with a warning.
     bool requireNumber(std::size_t index) const;
 
-    /// 0 when it is left out or wrong.
-    double number(std::size_t index) const;
+    /// The fallback when it is left out or wrong.
+    double number(std::size_t index, double fallback = 0) const;
     Vector3 vector3(std::size_t first) const { return {number(first), number(first + 1), number(first + 2)}; }
-    /// Empty when it is left out or wrong, which each operation treats like any other mode that it does not know.
-    std::string_view text(std::size_t index) const { return given_.text(index); }
+    /// Each operation treats the empty text like any other mode that it does not know.
+    std::string_view text(std::size_t index, std::string_view fallback = {}) const {
+        return given_.text(index, fallback);
+    }
     Easing easing(std::size_t index) const { return given_.text(index, "linear"); }
 
 private:

@@ -77,14 +77,14 @@ void addRoomCommands(CameraFamily& family, Story& story) {
 
     family.addForRig("cameraCalibrate",
                      {.label = "Map Current HMD Pose To Initial Main Camera Xform", .category = Category::Camera},
-                     {choice("Which", "Translation|Rotation|Both", "Both").required()},
-                     [](Rig& rig, const Args& args) { rig.calibrate(args.text(0)); });
+                     {choice("Which", "Translation|Rotation|Both", "Both")},
+                     [](Rig& rig, const Args& args) { rig.calibrate(args.text(0, "Both")); });
 
     family.addForRig("cameraSetCalibrationMask",
                      {.label = "Set Axes Affected By Calibration", .category = Category::Camera},
                      {choice("Translational Axes", "XYZ|XY|YZ|XZ|X|Y|Z|None", "XZ",
                              "Choose which translational axes to calibrate.")},
-                     [](Rig& rig, const Args& args) { rig.setCalibrationMask(args.text(0)); });
+                     [](Rig& rig, const Args& args) { rig.setCalibrationMask(args.text(0, "XZ")); });
 }
 
 void addScalarCommands(CameraFamily& family, Story& story) {
@@ -100,10 +100,9 @@ void addScalarCommands(CameraFamily& family, Story& story) {
 }
 
 void addOutputCommands(CameraFamily& family) {
-    family.addForRig(
-        "displaySetOutputAlpha", {.label = "Set Display Transparency", .category = Category::Display},
-        {number("alpha", 1, "Alpha value").required(), number("time", 0, "Smoothing time (0 is instant)").required()},
-        [](Rig& rig, const Args& args) { rig.setOutputAlpha(args.number(0), args.number(1)); });
+    family.addForRig("displaySetOutputAlpha", {.label = "Set Display Transparency", .category = Category::Display},
+                     {number("alpha", 1, "Alpha value"), number("time", 0, "Smoothing time (0 is instant)")},
+                     [](Rig& rig, const Args& args) { rig.setOutputAlpha(args.number(0, 1), args.number(1)); });
 
     family.addForRig("displaySetOutputBackgroundColor",
                      {.label = "Set Display Background Color", .category = Category::Display},

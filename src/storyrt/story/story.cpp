@@ -1,6 +1,7 @@
 #include "storyrt/story/story.hpp"
 
 #include "storyrt/host/analytics.hpp"
+#include "storyrt/host/display_device.hpp"
 #include "storyrt/host/profiler.hpp"
 #include "storyrt/host/render_manager.hpp"
 #include "storyrt/host/renderer.hpp"
@@ -33,8 +34,10 @@ void Story::initialize() {
     hudManager_.emplace(*this).createHUD(progressHud, progressHud);
     interactionDetector_.reset();
 
-    // The render graphs of the previous run went with its scene.
-    if (firstReshape_) initDisplay();
+    // The render graphs of a previous run went with its scene, and its rig may have faded the picture out.
+    if (!firstReshape_) return;
+    initDisplay();
+    host().displayDevice().setOutputAlpha(1);
 }
 
 void Story::initAtmospherics() {
