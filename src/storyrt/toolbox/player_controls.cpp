@@ -28,8 +28,8 @@ public:
                              if (time.isPaused() != paused_) setPaused(time.isPaused());
                          })});
         onButtonDown = [this, &sender](Button&) {
+            sender.dispatch(paused_ ? "onPlayerResume" : "onPlayerPause");
             setPaused(!paused_);
-            sender.dispatch(paused_ ? "onPlayerPause" : "onPlayerResume");
         };
     }
 

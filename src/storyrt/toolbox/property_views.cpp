@@ -60,7 +60,7 @@ void inspect(const Properties& into, const Vector4& vector) {
 }
 
 void inspect(const Properties& into, const Quaternion& rotation) {
-    inspect(into, Vector4{rotation.x, rotation.y, rotation.z, rotation.w});
+    inspect(into, rotation.toVec4());
 }
 
 void inspect(const Properties& into, const Color& color) {
@@ -68,9 +68,8 @@ void inspect(const Properties& into, const Color& color) {
 }
 
 void inspect(const Properties& into, const SRT& pose) {
-    const Quaternion& rotation = pose.rotation;
     into.row("position", vectorText(pose.position));
-    into.row("rotation", vectorText(Vector4{rotation.x, rotation.y, rotation.z, rotation.w}));
+    into.row("rotation", vectorText(pose.rotation.toVec4()));
     into.row("scale", vectorText(pose.scale));
 }
 

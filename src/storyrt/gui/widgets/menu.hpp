@@ -52,7 +52,6 @@ public:
     int selected() const { return popup_->selected; }
     /// Empty when the selected position has no item.
     const std::string& selectedName() const { return label_->getText(); }
-    const PopupMenu& popup() const { return *popup_; }
 
     std::function<void(DropDownMenu&, const Item&)> onItemSelected;
     std::function<void(DropDownMenu&, const Item&)> onItemDeselected;
