@@ -1,21 +1,19 @@
 #include "storyrt/app/launcher_application.hpp"
 
-#include <utility>
-
 #include "storyrt/host/render_manager.hpp"
 
 namespace storyrt {
 
-void LauncherApplication::onReshape(int width, int height) {
-    StoryApplication::onReshape(width, height);
-    // There is no main view before the first reshape has built the render graphs.
-    if (!std::exchange(hasPostEffects_, true)) guarded("onReshape", [this] { addPostEffects(); });
+void LauncherApplication::onRender() {
+    // The main view comes with the first reshape, and is made anew by each restart.
+    if (!filteredView_) guarded("onRender", [this] { addPostEffects(); });
+    StoryApplication::onRender();
 }
 
 void LauncherApplication::addPostEffects() {
-    const auto view = story().host().renderManager().getMainRenderview();
-    if (!view) return;
-    for (const auto& filter : story().definitions()["filters"].items()) view->addPostEffect(filter.value());
+    filteredView_ = story().host().renderManager().getMainRenderview();
+    if (!filteredView_) return;
+    for (const auto& filter : story().definitions()["filters"].items()) filteredView_->addPostEffect(filter.value());
 }
 
 }  // namespace storyrt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storyrt/app/story_application.hpp"
+#include "storyrt/host/render_view.hpp"
 
 namespace storyrt {
 
@@ -12,13 +13,13 @@ class LauncherApplication final : public StoryApplication {
 public:
     using StoryApplication::StoryApplication;
 
-    void onReshape(int width, int height) override;
+    void onRender() override;
 
 private:
     void finishStartUp() override { initReplay(); }
     void addPostEffects();
 
-    bool hasPostEffects_ = false;
+    Handle<host::RenderView> filteredView_;
 };
 
 }  // namespace storyrt
