@@ -4,6 +4,7 @@
 
 #include "story/failing_disk.hpp"
 #include "storyrt/foundation/table_text.hpp"
+#include "storyrt/stage/scene_player.hpp"
 #include "support/near.hpp"
 #include "support/test_story.hpp"
 
@@ -253,6 +254,38 @@ TEST(Autosaves, KeepTheirScheduleThroughFailuresAndRestores) {
     TestStory older(journey, startingFrom("older", test));
     EXPECT_EQ(older.story.saves().lastFileLoaded(), "older");
     EXPECT_EQ(older.state(), "start");
+}
+
+TEST(Autosaves, DoNotCatchUpOnTheTimeThatARestoreWaited) {
+    TestStory original(journey, slow());
+    original.story.saves().quickSave();
+
+    auto options = startingFrom("quicksave_1", original, {{"autosave", "true"}, {"autosaveInterval", "2"}});
+    options.until = StoryOptions::Until::Initialized;
+    options.input = R"({"withhold": "Main:start"}
+                       {"frame": 40, "deliver": "Main:start"})";
+    TestStory restored(journey, options);
+    restored.frames(39);
+    EXPECT_EQ(restored.log.count("autosave: "), 0);
+    restored.frames(8);
+    EXPECT_EQ(restored.log.count("autosave: "), 1);
+    restored.frames(8);
+    EXPECT_EQ(restored.log.count("autosave: "), 2);
+}
+
+TEST(Saves, ClipsGoOnFromTheSavedFrameWhateverDurationTheStateWasGiven) {
+    for (const std::string duration : {"nil", "3", "10"}) {
+        const auto dance = "local duration = " + duration + R"(
+            def.actors.dancer = {type = "Actor", model = "test:a.vkd", animation = {start = {"test:a.vkn", 0, 71}}}
+            machine("Main", {start = {active = {"dancer"}, duration = duration, actions = {segment}}}))";
+        TestStory original(dance, slow());
+        original.frames(6);
+        original.story.saves().quickSave();
+
+        TestStory restored(dance, startingFrom("quicksave_1", original));
+        EXPECT_NEAR(stateOf(restored).sceneplayer->getLocalFrame(), stateOf(original).sceneplayer->getLocalFrame(), 1)
+            << duration;
+    }
 }
 
 TEST(Saves, StepsThroughTheFolder) {

@@ -41,6 +41,10 @@ void releasePrefetched(Stage& stage, FSMState& state) {
     if (released) prefetched.erase(entry);
 }
 
+void fitDuration(FSMState& state, const ScenePlayer& player) {
+    if (const double longest = player.maxDuration(); longest > 0) state.def().setDuration(longest);
+}
+
 void startSegment(Stage& stage, const Call& call) {
     auto& state = call.state();
     if (!claimSegment(stage, state)) return;
@@ -51,13 +55,15 @@ void startSegment(Stage& stage, const Call& call) {
     const auto player = std::make_shared<ScenePlayer>(stage, state);
     state.sceneplayer = player;
     player->play();
+    // A saved time counts against the fitted duration, which a new process has yet to learn.
+    if (state.wasRestored()) fitDuration(state, *player);
     player->sync(state.progress());
     player->setMaxLoopCount(state.def().loopcount.value_or(0));
     state.onexit = [&stage](FSMState& left) {
         if (const auto leftPlayer = std::exchange(left.sceneplayer, nullptr)) leftPlayer->destroy();
         releasePrefetched(stage, left);
     };
-    if (const double longest = player->maxDuration(); longest > 0) state.def().setDuration(longest);
+    fitDuration(state, *player);
 }
 
 void stopSegment(Stage& stage, const Call& call) {

@@ -60,6 +60,7 @@ Result<> FSMState::restore(const Value& record) {
     timer_.totaltime = record[3].number().value_or(0);
     loopcounter_ = toInt(passes);
     vars_ = record[5];
+    wasRestored_ = true;
     if (def_.duration) timer_.clamp(*def_.duration);
     return {};
 }

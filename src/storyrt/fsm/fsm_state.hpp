@@ -54,6 +54,7 @@ public:
     /// The list of its three times, its loop counter and its variables.
     Value save() const;
     Result<> restore(const Value& record);
+    bool wasRestored() const { return wasRestored_; }
 
     Notes notes;
     std::shared_ptr<ScenePlayer> sceneplayer;
@@ -88,6 +89,7 @@ private:
     Scopes variables_;
     Timer timer_;
     int loopcounter_ = 0;
+    bool wasRestored_ = false;
     bool overrun_ = false;                           ///< A periodic action has been refused.
     const Transition* nextstate_ = nullptr;          ///< Takes effect at the start of the next update.
     const Transition* pendingTransition_ = nullptr;  ///< Chosen, but waits for the end of a pass or for content.

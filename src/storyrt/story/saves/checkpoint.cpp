@@ -14,7 +14,6 @@ namespace storyrt {
 namespace {
 
 constexpr double fileVersion = 0;
-constexpr double thumbnailScale = 0.25;
 
 }  // namespace
 
@@ -46,7 +45,7 @@ bool Checkpoint::save(bool force) const {
     if (!force && !index_.host.platform().generateCheckpoints) return false;
     const bool indexed = write(*index_.map.table(), indexFile());
     const bool written = saveCheckpointDataFile();
-    const auto thumbnail = index_.host.renderManager().captureThumbnail(thumbnailFile(id_), thumbnailScale);
+    const auto thumbnail = index_.host.renderManager().captureThumbnail(thumbnailFile(id_), defaultThumbnailScale);
     if (!thumbnail) index_.log.warning(thumbnail.failure().message);
     return indexed && written && thumbnail;
 }

@@ -5,6 +5,9 @@
 
 namespace storyrt {
 
+/// The size of the picture beside a save or a checkpoint, as a share of the surface's.
+constexpr double defaultThumbnailScale = 0.25;
+
 /// What the older checkpoint files of one runtime share.
 struct CheckpointIndex {
     host::Host& host;

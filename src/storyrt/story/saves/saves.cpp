@@ -90,7 +90,8 @@ void Saves::scheduleAutosaves() {
 }
 
 void Saves::autosaveTask() {
-    while (restoring_) story_.tasks().yield();
+    // A restore starts the schedule when it has finished, so that the time it took is not caught up on.
+    if (restoring_) return;
     while (true) {
         const int id = autosaveId_.value_or(1);
         autosaveId_ = id + 1;
@@ -155,6 +156,7 @@ void Saves::restoreTask(const std::string& name) {
     autosaveId_ = save.autosaveId;
     lastFileLoaded_ = name;
     restoring_.reset();
+    scheduleAutosaves();
 }
 
 void Saves::loadNeighbour(int step) {

@@ -13,7 +13,7 @@ class Saves {
 public:
     struct Options {
         bool thumbnail = false;
-        double thumbnailScale = 0.25;
+        double thumbnailScale = defaultThumbnailScale;
         Value userinfo;
     };
 
