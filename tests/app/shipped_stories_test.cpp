@@ -69,9 +69,13 @@ TEST(Launcher, HasItsOwnEntry) {
         devhost::Engine engine({.log = log, .packageFolder = folder / name});
         Runtime runtime(engine);
         ASSERT_TRUE(runtime.load() && engine.initialize(runtime.application()));
-        engine.resize(10, 10);
         EXPECT_EQ(engine.time().errorCorrectionRate().has_value(), name == "other");
-        EXPECT_EQ(engine.renderManager().mainView()->state.postEffects.size(), name == "other" ? 0u : 2u);
+        for (int run = 0; run < 2; ++run) {
+            engine.resize(10, 10);
+            engine.runFrames(2);
+            EXPECT_EQ(engine.renderManager().mainView()->state.postEffects.size(), name == "other" ? 0u : 2u);
+            runtime.story().restart();
+        }
     }
 }
 
@@ -142,6 +146,8 @@ TEST(Player, PrintsTheVocabularyAndWritesTheManifest) {
     EXPECT_EQ(vocabulary["commands"]["renderToDisk"][4], json::parse(R"({
         "type": "float", "name": "Custom Time Step", "value": "16", "help": "Set Custom Time Step in milliseconds",
         "validation": {"showif": "Fixed Time Step==Set Custom Time Step"}})"));
+    EXPECT_EQ(vocabulary["commands"]["renderToDisk"][9]["validation"]["showif"], "SetPlayBlast==nill");
+    EXPECT_EQ(vocabulary["commands"]["renderToDisk"][10]["validation"]["showif"], "SetDefaultEvent==nill");
 
     EXPECT_EQ(runPlayer({"manifest", launcher, "--workdir", "work"}, folder.path()).status, 1);
     folder.write("raw/streaming-assets.xml", "old");

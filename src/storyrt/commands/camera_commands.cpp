@@ -87,10 +87,7 @@ void addSensorCommands(CameraFamily& family) {
 }
 
 void addExperimentalCommands(CameraFamily& family) {
-    const auto header = [](std::string_view label) {
-        return Header{.label = label, .category = Category::Experimental, .experimental = true};
-    };
-    family.addForRig("experimentalConstraintYawPitch", header("Sensor Constraint Yaw Pitch Orientation"),
+    family.addForRig("experimentalConstraintYawPitch", experimental("Sensor Constraint Yaw Pitch Orientation"),
                      {transitionDuration(), interpolation(), number("Yaw Angle", 0, "Yaw angle in degress"),
                       number("Pitch Angle", 0, "Pitch angle in degress")},
                      [](Rig& rig, const Args& args) {
@@ -99,7 +96,7 @@ void addExperimentalCommands(CameraFamily& family) {
                      });
 
     family.addForRig(
-        "experimentalPitchToElevation", header("Pitch to Elevation"),
+        "experimentalPitchToElevation", experimental("Pitch to Elevation"),
         {number("HeightRange", 0, "Height range"), number("MinPitch", 10, "Min pitch angle"),
          number("MaxPitch", -25, "Max pitch angle"), transitionDuration(), interpolation(),
          choice("Elevation Interpolation", "linear|easeInOut|inverseEaseInOut", "linear", "Interpolation type.")},
@@ -109,7 +106,7 @@ void addExperimentalCommands(CameraFamily& family) {
                 args.number(3, 30), args.easing(4), args.text(5, "linear"));
         });
 
-    family.addForRig("experimentalCameraAddTranslation", header("Add Camera Translation"),
+    family.addForRig("experimentalCameraAddTranslation", experimental("Add Camera Translation"),
                      {number("X", 0), number("Y", 0), number("Z", 0), transitionDuration(), interpolation(),
                       choice("Mode", "relative|absolute", "relative", "Application mode.")},
                      [](Rig& rig, const Args& args) {
@@ -141,16 +138,13 @@ void addActorCommands(CameraFamily& family) {
 }
 
 void addPlatformCommands(CameraFamily& family, const Handle<CameraPlatformController>& platform) {
-    const auto header = [](std::string_view label) {
-        return Header{.label = label, .category = Category::CameraPlatform, .experimental = true};
-    };
-    family.add("cameraSetFocalLength", header("Set Focal Length"),
+    family.add("cameraSetFocalLength", experimental("Set Focal Length", Category::CameraPlatform),
                {number("Focal Length (mm)", 50, "New Focal Length").required(), transitionDuration(), interpolation()},
                [&platform](const Args& args) {
                    if (platform) platform->actionSetFocalLength(args.number(0), args.number(1), args.easing(2));
                });
 
-    family.add("cameraSetTrackYaw", header("Track Yaw"),
+    family.add("cameraSetTrackYaw", experimental("Track Yaw", Category::CameraPlatform),
                {number("Yaw Angle (Degrees)", 0, "Yaw Angle").required(), transitionDuration(), interpolation()},
                [&platform](const Args& args) {
                    if (platform) platform->actionSetTrackYaw(args.number(0), args.number(1), args.easing(2));

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "storyrt/commands/families.hpp"
 #include "storyrt/host/display_device.hpp"
 #include "storyrt/host/input.hpp"
@@ -15,17 +13,6 @@ constexpr std::string_view controllerNames = "Any|Controller0|Controller1|Contro
 constexpr std::string_view buttonNames =
     "A|B|X|Y|LeftTrigger1|LeftTrigger2|LeftTrigger3|RightTrigger1|RightTrigger2|RightTrigger3|LeftThumbstick|"
     "RightThumbstick|Start|Select|Menu|Home|Back|Up|Down|Left|Right|Grip|Touchpad";
-
-/// The position from 0 of a name among choices; their count when it is none of them.
-int positionAmong(std::string_view choices, std::string_view name) {
-    int position = 0;
-    for (std::size_t start = 0; start < choices.size(); ++position) {
-        const auto end = std::min(choices.find('|', start), choices.size());
-        if (choices.substr(start, end - start) == name) break;
-        start = end + 1;
-    }
-    return position;
-}
 
 using ButtonTest = bool (host::Input::*)(host::Gamepad, host::GamepadButton, host::Press) const;
 

@@ -75,14 +75,12 @@ void addEventCommands(Commands& commands, Story& story) {
                  {event("Event", "The event to broadcast.")}, [&story](const Call& call) {
                      if (const auto id = call.findText(0)) story.broadcast(*id);
                  });
-    commands.add("experimentalTouchEvent",
-                 {.label = "Touch Broadcasts Event", .category = Category::Experimental, .experimental = true},
+    commands.add("experimentalTouchEvent", experimental("Touch Broadcasts Event"),
                  {event("Event", "The event to broadcast if touch occurs.").required()}, [&story](const Call& call) {
                      if (const auto& rig = story.cameras().maincamerarigcontroller)
                          rig->experimentalTouchEvent(call.text(0));
                  });
-    commands.add("experimentalRandomEvent",
-                 {.label = "Broadcasts Random Event", .category = Category::Experimental, .experimental = true},
+    commands.add("experimentalRandomEvent", experimental("Broadcasts Random Event"),
                  {text("EventBaseName", "The base name of the random event.").required(),
                   number("numRandomEvents", 2,
                          "The maximum random number to generate, the value will be appended to the event base name.")
@@ -114,14 +112,16 @@ void addPlaybackCommands(Commands& commands, Story& story) {
                  });
 }
 
-host::TextStyle readStyle(const Definition& style, const std::string& font) {
-    return {.font = font, .color = style["color"].color(Color::white), .scale = style["scale"].number(1)};
-}
-
 void drawText(Story& story, const Call& call) {
-    const Definition style(call.arg(3), call.site().entry.path(), story.log());
-    const auto font = style["font"].text(host::TextStyle{}.font);
-    story.host().renderer().drawText({call.number(0), call.number(1)}, readStyle(style, font), call.text(2));
+    host::TextStyle style;
+    std::string font;
+    // Reading a definition allocates, and a caption is drawn in every frame.
+    if (call.has(3)) {
+        const Definition given(call.arg(3), call.site().entry.path(), story.log());
+        font = given["font"].text(style.font);
+        style = {.font = font, .color = given["color"].color(style.color), .scale = given["scale"].number(style.scale)};
+    }
+    story.host().renderer().drawText({call.number(0), call.number(1)}, style, call.text(2));
 }
 
 void addOutputCommands(Commands& commands, Story& story) {

@@ -86,7 +86,7 @@ void addHierarchyCommands(Commands& commands, Story& story) {
                  [&story](const Call& call) { attach(story, call); });
     commands.add("detach", {.label = "Detach", .category = Category::Story}, {text("Target").required(), preserve},
                  [&story](const Call& call) { detach(story, call); });
-    commands.add("rotateWorld", {.label = "Rotate World", .category = Category::Util, .experimental = true},
+    commands.add("rotateWorld", experimental("Rotate World", Category::Util),
                  {text("Parent Actor", "The name of the actor to parent objects to").required(),
                   text("Story Graphs", "Names of story graphs to have their objects rotated"),
                   number("Yaw Angle", 0, "Yaw angle in degrees").required(),

@@ -6,10 +6,6 @@ namespace {
 
 using namespace parameters;
 
-Header experimental(std::string_view label) {
-    return {.label = label, .category = Category::Experimental, .experimental = true};
-}
-
 Parameter storyName(std::string_view help) {
     return text("Story Name", help).required();
 }
@@ -83,7 +79,7 @@ void addLauncherConditions(Conditions& conditions, Story& story) {
                    [&manager](const Call& call) {
                        return manager.isNetworkAvailable(call.text(0) == "Wifi") == (call.text(1) == "Connected");
                    });
-    conditions.add("storyLaunchedFromDeeplink", {.label = "Is story launched from deep link", .experimental = true},
+    conditions.add("storyLaunchedFromDeeplink", experimental("Is story launched from deep link", Category::None),
                    {storyName("Name of the story to check whether it is launched from sennaway deep link.")},
                    [&manager](const Call& call) { return manager.isDeeplinkStoryLaunched(call.text(0)); });
     conditions.add(

@@ -11,10 +11,6 @@ using namespace parameters;
 
 constexpr std::string_view defaultRoom = "globalReverbRoom";
 
-Header reverbHeader(std::string_view label) {
-    return {.label = label, .category = Category::Sound, .experimental = true};
-}
-
 void setReverbGain(const Call& call, Story& story) {
     auto& native = story.host().audioManager();
     const double goal = call.number(0, 1);
@@ -35,7 +31,7 @@ Parameter material(std::string_view name, std::string_view byDefault = "WoodPane
 
 void addPropertiesCommand(Commands& commands, host::AudioManager& native) {
     commands.add(
-        "setReverbProperties", reverbHeader("Set Reverb Properties"),
+        "setReverbProperties", experimental("Set Reverb Properties", Category::Sound),
         {text("Room Name").byDefault(defaultRoom),
          number("Reverb Brightness", 0,
                 "Reverb brightness adjustment that controls the reverberation ratio across low and high frequency "
@@ -61,7 +57,7 @@ void addPropertiesCommand(Commands& commands, host::AudioManager& native) {
 }
 
 void addRoomCommand(Commands& commands, host::AudioManager& native) {
-    commands.add("setReverbRoomParams", reverbHeader("Set Reverb Room Parameters"),
+    commands.add("setReverbRoomParams", experimental("Set Reverb Room Parameters", Category::Sound),
                  {number("Offset X", 0, "X positional offset"), number("Offset Y", 0, "Y positional offset"),
                   number("Offset Z", 0, "Z positional offset"), number("Rotation X", 0, "X rotational offset"),
                   number("Rotation Y", 0, "Y rotational offset"), number("Rotation Z", 0, "Z rotational offset"),
@@ -80,14 +76,14 @@ void addRoomCommand(Commands& commands, host::AudioManager& native) {
 void addReverbCommands(Commands& commands, Story& story) {
     auto& native = story.host().audioManager();
 
-    commands.add("setReverbEnabled", reverbHeader("Enable Reverb"),
+    commands.add("setReverbEnabled", experimental("Enable Reverb", Category::Sound),
                  {choice("Enabled", "TurnOn|TurnOff", "TurnOff", "Enable or disable the reverb effect.")},
                  [&native](const Call& call) { native.setReverbEnabled(call.text(0) == "TurnOn"); });
 
     constexpr std::string_view goalHelp =
         "Goal value for reverb volume (linear) adjustment in range [0, 1] for attenuation, range [1, inf) for gain "
         "boost.";
-    commands.add("setReverbGain", reverbHeader("Set Reverb Gain"),
+    commands.add("setReverbGain", experimental("Set Reverb Gain", Category::Sound),
                  {number("Goal", 1, goalHelp).min(0), frames("Duration", 0), interpolation()},
                  [&story](const Call& call) { setReverbGain(call, story); });
 

@@ -29,7 +29,7 @@ void addPlaybackCommands(Commands& commands, AudioManager& audio) {
                  [&audio](const Call& call) { audio.stopSound(call.text(0)); });
 
     commands.add(
-        "syncToSound", {.label = "Audio Sync", .category = Category::Sound, .experimental = true},
+        "syncToSound", experimental("Audio Sync", Category::Sound),
         {clip("Sound", "Sound to synchronize upon."), number("SoundOffsetMSec", 0, "Sound clip time offset.")},
         [&audio](const Call& call) { audio.audioSync(call.text(0), call.number(1), call.state(), call.actionTime()); });
 }
@@ -58,7 +58,7 @@ void addRampCommands(Commands& commands, AudioManager& audio) {
 void addLevelCommands(Commands& commands, AudioManager& audio) {
     constexpr std::string_view scalarHelp =
         "An overall linear gain value which scales the clip volume independently of automation.";
-    commands.add("setVolumeScalar", {.label = "Set Volume Scalar", .category = Category::Sound, .experimental = true},
+    commands.add("setVolumeScalar", experimental("Set Volume Scalar", Category::Sound),
                  {soundId(), number("Volume Scalar", 1, scalarHelp).range(0, 4)},
                  [&audio](const Call& call) { audio.setVolumeScalar(call.text(0), call.number(1, 1)); });
 

@@ -3,20 +3,11 @@
 #include <cmath>
 #include <compare>
 
+#include "storyrt/fsm/parameter.hpp"
 #include "storyrt/host/system.hpp"
 
 namespace storyrt {
 namespace {
-
-/// The position of `name` among choices joined by bars; their number when it is none of them.
-int positionAmong(std::string_view choices, std::string_view name) {
-    for (int position = 0;; ++position) {
-        const auto bar = choices.find('|');
-        if (choices.substr(0, bar) == name) return position;
-        if (bar == std::string_view::npos) return position + 1;
-        choices.remove_prefix(bar + 1);
-    }
-}
 
 /// A variable can hold a text that reads as a number, when a save or the editor has put it there.
 bool isNumericText(const Value& value) {

@@ -25,6 +25,19 @@ Value Header::row() const {
     return fields;
 }
 
+Header experimental(std::string_view label, Category category) {
+    return {.label = label, .category = category, .experimental = true};
+}
+
+int positionAmong(std::string_view choices, std::string_view name) {
+    for (int position = 0;; ++position) {
+        const auto bar = choices.find('|');
+        if (choices.substr(0, bar) == name) return position;
+        if (bar == std::string_view::npos) return position + 1;
+        choices.remove_prefix(bar + 1);
+    }
+}
+
 Parameter::Parameter(std::string_view type, std::string_view name, Value byDefault, Help help)
     : row_(Table::record({{"type", type}, {"name", name}})) {
     row_->set("default", std::move(byDefault));
@@ -111,11 +124,11 @@ Parameter relativeFile(std::string_view name, std::string_view byDefault, Help h
 }
 
 Parameter defaultCondition(std::string_view name, std::string_view key) {
-    return Parameter("condition", name, key, noHelp).preset(key);
+    return Parameter("condition", name, key, noHelp).preset(key).showIf(std::string(name) + "==nill");
 }
 
 Parameter defaultEvent(std::string_view name, std::string_view id) {
-    return Parameter("defaultevent", name, id, noHelp).preset(id);
+    return Parameter("defaultevent", name, id, noHelp).preset(id).showIf(std::string(name) + "==nill");
 }
 
 }  // namespace parameters

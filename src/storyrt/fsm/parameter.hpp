@@ -19,6 +19,11 @@ struct Header {
     Value row() const;
 };
 
+Header experimental(std::string_view label, Category category = Category::Experimental);
+
+/// The position from 0 of `name` among choices that are joined by bars; their number when it is none of them.
+int positionAmong(std::string_view choices, std::string_view name);
+
 /// The help text of a parameter. An empty text is still a text: `noHelp` leaves the field out.
 using Help = std::optional<std::string_view>;
 constexpr Help noHelp;
@@ -79,6 +84,7 @@ Parameter entity(std::string_view name, Help help = "");
 Parameter relativeFile(std::string_view name, std::string_view byDefault, Help help = "");
 
 /// Rows that stand for no argument: they tell the tool which condition and which event to give the action.
+/// Their `showif` never holds, which hides them.
 Parameter defaultCondition(std::string_view name, std::string_view key);
 Parameter defaultEvent(std::string_view name, std::string_view id);
 
