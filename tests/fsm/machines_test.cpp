@@ -193,5 +193,21 @@ TEST_F(MachinesTest, TablesSharedManyTimesOverCannotExhaustMemory) {
     EXPECT_EQ(logged("the rest is left out"), 1);
 }
 
+TEST_F(MachinesTest, AMachineWithATaskOfItsOwnIsUpdatedUntilItIsRemoved) {
+    play(R"(machine("Main", {start = {duration = 2, transitions = {go("on", "next")}}, next = {duration = 2}}))");
+    story().stop();
+    story().scheduler().schedule(0, [handle = Handle(&machine())] { fsmTask(handle); });
+    broadcast("on");
+    frames(3);
+    EXPECT_EQ(machine().previousStateName(), "start");
+    EXPECT_EQ(machine().currentStateName(), "next");
+    EXPECT_EQ(machine().currentStateProgress(), 0.25);
+
+    story().machines().removeFSM("Main");
+    frames(1);
+    EXPECT_EQ(story().scheduler().taskCount(), 0u);
+    EXPECT_FALSE(failed());
+}
+
 }  // namespace
 }  // namespace storyrt::test

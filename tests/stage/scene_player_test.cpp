@@ -4,6 +4,7 @@
 
 #include "devhost/scene/actor.hpp"
 #include "devhost/scene/media.hpp"
+#include "storyrt/stage/resource_types.hpp"
 #include "support/test_story.hpp"
 
 namespace storyrt::test {
@@ -86,6 +87,16 @@ TEST(ScenePlayer, PlaysItsPartOfAVideoFromTheStatesTime) {
     EXPECT_EQ(video.state.clip->start, 2);
     EXPECT_EQ(video.state.clip->end, 3);
     EXPECT_TRUE(video.playhead().playing());
+}
+
+TEST(ResourceGroups, AnActorAddsItsModelWhenItHasOne) {
+    TestStory test(R"(def.actors = {hero = {model = "test:hero.vkd"}, ghost = {}})");
+    const auto group = test.story.resourceGroups().createResourceGroup("cast");
+    const GroupAdder adder{*group};
+    for (const auto& actor : test.story.definitions()["actors"].fields()) adder.addActor(actor);
+    adder.addFont("test:title.fnt");
+    group->prefetch();
+    EXPECT_THAT(group->status().pending, testing::ElementsAre("test:hero.vkd", "test:title.fnt"));
 }
 
 }  // namespace

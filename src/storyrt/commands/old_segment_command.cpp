@@ -15,7 +15,7 @@ using Clips = std::vector<Handle<host::Animation>>;
 /// Destroys the groups once the machine has been to the destination and has left it again.
 void cleanUpAfter(Stage& stage, const Handle<FSM>& machine, const std::string& destination,
                   const FSM::GroupList& groups) {
-    const auto isThere = [&] { return machine && machine->currstate() && machine->currstate()->name() == destination; };
+    const auto isThere = [&] { return machine && machine->currentStateName() == destination; };
     const auto anyLeft = [&] { return std::ranges::any_of(groups, &Handle<host::ResourceGroup>::alive); };
     while (!isThere() && anyLeft()) stage.tasks().yield();
     while (isThere()) stage.tasks().yield();

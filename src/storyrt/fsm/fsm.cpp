@@ -38,7 +38,7 @@ std::vector<std::string> FSM::stateNames() const {
 }
 
 std::string_view FSM::debugInfo() const {
-    return currstate_ ? std::string_view(currstate_->name()) : "inactive";
+    return currstate_ ? currentStateName() : "inactive";
 }
 
 void FSM::run(std::string_view startState) {
@@ -201,7 +201,7 @@ void FSM::onTransition(FSMState* left, FSMState& entered) {
 
     const host::Platform& platform = story.host.platform();
     if (host::Rpc* rpc = platform.win32 || platform.mac ? story.host.rpc() : nullptr) {
-        rpc->sendStateChanged(name(), left ? std::string_view(left->name()) : "", entered.name());
+        rpc->sendStateChanged(name(), nameOf(left), entered.name());
     }
 }
 
@@ -210,6 +210,14 @@ void FSM::stop() {
     setCurrent(nullptr, Phase::Own);
     forgetPrevious();
     startState_.reset();
+}
+
+void fsmTask(const Handle<FSM>& machine) {
+    while (machine) {
+        TaskContext& tasks = machine->context().tasks;
+        machine->update();
+        tasks.yield();
+    }
 }
 
 }  // namespace storyrt

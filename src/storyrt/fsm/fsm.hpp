@@ -59,6 +59,10 @@ public:
     FSMState* prevstate() const { return prevstate_.get(); }
     /// The current state's name, or "inactive".
     std::string_view debugInfo() const;
+    /// Empty, and 0, without such a state.
+    std::string_view currentStateName() const { return nameOf(currstate_.get()); }
+    std::string_view previousStateName() const { return nameOf(prevstate_.get()); }
+    double currentStateProgress() const { return currstate_ ? currstate_->progress() : 0; }
 
     /// Enters "preload" at once, and the start state after the preload barrier. A missing start state only warns.
     void run() { run(def_.initialstate); }
@@ -100,6 +104,8 @@ private:
     /// Whether the current state is one of the state table, or one of the two that lead up to the start state.
     enum class Phase { Own, Preload, PreloadSync };
 
+    static std::string_view nameOf(const FSMState* state) { return state ? std::string_view(state->name()) : ""; }
+
     StatePtr makeState(std::string_view name);
     void tick();
     void deliver(Event event);
@@ -125,5 +131,8 @@ private:
     MachineDef def_;
     std::string qualifiedName_;  ///< Kept for its memory: a waiting transition asks the engine in every frame.
 };
+
+/// The body of a task that updates one machine in every tick, for as long as the machine lasts.
+void fsmTask(const Handle<FSM>& machine);
 
 }  // namespace storyrt

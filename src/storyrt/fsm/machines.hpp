@@ -28,6 +28,8 @@ public:
     FSM* findFSM(std::string_view name) const;
     FSM& createFSM(MachineDef def);
     void destroyFSM(std::string_view name);
+    /// The same, since a machine has no task of its own to stop first.
+    void removeFSM(std::string_view name) { destroyFSM(name); }
     /// Runs the named machine from the given state, or else from its initial one.
     void startFSM(std::string_view name, std::optional<std::string_view> startState = {});
 

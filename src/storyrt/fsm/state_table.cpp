@@ -24,8 +24,7 @@ Value preloadActions(std::string_view start) {
 }  // namespace
 
 StateTable::StateTable(const Definition& definition, StateReader& reader)
-    : definition_(definition),
-      reader_(reader),
+    : reader_(reader),
       states_(&reader.memory()),
       preloadSync_(waitingState(preloadSyncName, preloadCompletedEvent, Value(), reader)) {
     reader.read(preloadSync_, locals_);

@@ -29,23 +29,19 @@ public:
     /// Of the content's states, in order.
     std::vector<std::string> names() const;
 
-    /// The state that loads the content of `start`, and then goes on to `preloadSync`.
+    /// The state that loads the content of `start`, and then goes on to "preload_sync".
     StateDef& preload(const StateDef& start);
-    /// The state that waits for the other machines. Its transition has no destination: each machine knows its own.
-    StateDef& preloadSync() { return preloadSync_; }
-
     /// Empty local variables with the slots that the states' commands and conditions were bound to.
     Variables makeLocals() const;
 
 private:
     using States = std::pmr::map<std::string, StateDef, std::less<>>;
 
-    Definition definition_;
     StateReader& reader_;
     Variables locals_;
     States states_;
-    States preloads_;  ///< By the name of the state that each loads.
-    StateDef preloadSync_;
+    States preloads_;       ///< By the name of the state that each loads.
+    StateDef preloadSync_;  ///< Its transition has no destination: each machine knows its own.
 };
 
 }  // namespace storyrt

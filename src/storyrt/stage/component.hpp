@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "storyrt/foundation/class_info.hpp"
 #include "storyrt/foundation/definition.hpp"
 #include "storyrt/foundation/handle.hpp"
 
@@ -25,6 +26,8 @@ struct ComponentContext {
 /// the frame, but `alive()` turns false and the object's handles die.
 class Component : public Tracked {
 public:
+    static constexpr ClassInfo rootClass{"Component"};
+
     explicit Component(const ComponentContext& context);
     virtual ~Component() = default;
 
@@ -42,6 +45,8 @@ public:
 
     /// The `type` that it was made by.
     const std::string& classname() const { return classname_; }
+    /// That type as a class, below the root class "Component".
+    ClassInfo classInfo() const { return {classname_, &rootClass}; }
     /// True for the record of one of the engine's own components, which has no behaviour here.
     bool native() const { return native_; }
 

@@ -42,7 +42,7 @@ Handle<Component> ComponentSet::find(std::string_view name) const {
 
 Handle<Component> ComponentSet::findComponentByType(std::string_view classname) const {
     for (const auto& [name, component] : entries_) {
-        if (!component->native() && component->classname() == classname) return component.get();
+        if (!component->native() && component->classInfo().isType({classname})) return component.get();
     }
     return {};
 }

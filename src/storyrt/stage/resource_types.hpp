@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storyrt/foundation/definition.hpp"
 #include "storyrt/host/resource_group.hpp"
 
 namespace storyrt {
@@ -29,5 +30,22 @@ inline constexpr ResourceType Shader{"ShaderResource", "/shaders", "pfb"};
 inline constexpr ResourceType Texture{"TextureResource", "/textures", "dds"};
 
 }  // namespace resource
+
+/// Adds assets to one of the engine's resource groups, by their kind.
+struct GroupAdder {
+    host::ResourceGroup& group;
+
+    void addModel(std::string_view uri) const { resource::Model.addTo(group, uri); }
+    void addAnimation(std::string_view uri) const { resource::Animation.addTo(group, uri); }
+    void addFont(std::string_view uri) const { resource::Font.addTo(group, uri); }
+    void addAudio(std::string_view uri) const { resource::Audio.addTo(group, uri); }
+    void addParticleSystem(std::string_view uri) const { resource::ParticleSystem.addTo(group, uri); }
+    void addFlipbook(std::string_view uri) const { resource::Flipbook.addTo(group, uri); }
+    void addVideoCube(std::string_view uri) const { resource::VideoCube.addTo(group, uri); }
+    void addShader(std::string_view uri) const { resource::Shader.addTo(group, uri); }
+    void addTexture(std::string_view uri) const { resource::Texture.addTo(group, uri); }
+    /// The definition's `model`, when it has one.
+    void addActor(const Definition& actor) const;
+};
 
 }  // namespace storyrt

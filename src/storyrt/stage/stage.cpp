@@ -31,7 +31,7 @@ Stage::Stage(Environment& environment)
 Stage::~Stage() = default;
 
 void Stage::initScene() {
-    scene_ = host().createScene();
+    scene_ = createScene();
     factory_.setScene(scene_);
 }
 

@@ -39,6 +39,8 @@ public:
 
     /// Empty before the story is initialised and after it is terminated.
     const Handle<host::Scene>& scene() const { return scene_; }
+    /// A further scene, which the caller owns.
+    Handle<host::Scene> createScene() const { return host().createScene(); }
     /// These exist while there is a scene; the cleanup scheduler, once the story has started.
     Scheduler& scheduler() { return scheduler_.value(); }
     Scheduler& cleanupScheduler() { return cleanupScheduler_.value(); }

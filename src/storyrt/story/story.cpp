@@ -61,12 +61,14 @@ void Story::destroyAudio() {
 
 void Story::initStateMachines() {
     machines().build(definitions().root());
-    scheduler().schedule(0, [this] {
-        while (true) {
-            machines().update();
-            tasks().yield();
-        }
-    });
+    scheduler().schedule(0, [this] { fsmUpdateTask(); });
+}
+
+void Story::fsmUpdateTask() {
+    while (true) {
+        machines().update();
+        tasks().yield();
+    }
 }
 
 void Story::initMotionControllers() {
@@ -126,7 +128,7 @@ void Story::waitForPreloadSyncTask() {
     while (!machines().allWaitAtBarrier()) tasks().yield();
     host().renderManager().setCaptureEnabled(true);
     host().storyManager().sendEvent("STORY_STATE_READY_FOR_DISPLAY", "");
-    broadcast("preload_completed");
+    broadcast(preloadCompletedEvent);
 }
 
 void Story::stop() {

@@ -56,6 +56,7 @@ private:
     void initAudio();
     void destroyAudio();
     void initStateMachines();
+    [[noreturn]] void fsmUpdateTask();
     void initMotionControllers();
     void applyThreadSettings();
     void initDisplay();
