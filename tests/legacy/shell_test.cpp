@@ -56,5 +56,19 @@ TEST_F(LegacyShell, AnUnknownNextStateFallsBackToTheDefaultAndErrorsStayInside) 
     EXPECT_THAT(recorded.errors, ElementsAre("Could not find state: nowhere", "Shell: boom"));
 }
 
+TEST_F(LegacyShell, AFailedStartTurnsTheScreenRed) {
+    shell.attach("willing", {});
+    shell.attach("refusing", {.onStartup = [] { return false; }});
+    shell.start("willing");
+    EXPECT_FALSE(engine.renderer().state.clearColor);
+
+    for (const std::string name : {"refusing", "unknown"}) {
+        engine.renderer().state.clearColor.reset();
+        shell.start(name);
+        EXPECT_EQ(engine.renderer().state.clearColor, (Color{1, 0, 0, 1}));
+        EXPECT_EQ(recorded.count("Shell: failed to start: '" + name + "'"), 1);
+    }
+}
+
 }  // namespace
 }  // namespace storyrt::legacy
