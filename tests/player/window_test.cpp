@@ -58,8 +58,12 @@ TEST_F(Showing, AScreenshotNeedsNoDisplayAndOneThatCannotBeWrittenFails) {
 
 TEST_F(Showing, TheWindowTakesARealDragAKeyAndANewSize) {
     folder.write("person.sh", person);
+    // SDL's message bus library keeps a buffer to the end, which the leak checker would hold against the player.
+    folder.write("leaks", "leak:libdbus-1.so\n");
     const auto outcome =
-        Process({"/usr/bin/env", "xvfb-run", "-a", "sh", "person.sh", playerPath()}, folder.path()).wait();
+        Process({"/usr/bin/env", "LSAN_OPTIONS=suppressions=leaks", "xvfb-run", "-a", "sh", "person.sh", playerPath()},
+                folder.path())
+            .wait();
     ASSERT_EQ(outcome.status, 0) << outcome.output << outcome.errors;
 
     const auto frames = parseTrace(folder.read("trace"));
