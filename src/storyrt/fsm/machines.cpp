@@ -61,6 +61,7 @@ void Machines::run() {
 void Machines::update() {
     const auto ensemble = ensemble_;
     // By number, as the list may grow meanwhile.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t number = 0; number < ensemble->machines.size(); ++number) ensemble->machines[number]->tick();
 }
 

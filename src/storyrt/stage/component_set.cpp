@@ -58,6 +58,7 @@ bool ComponentSet::sendEvent(StoryObject& target, Table& event) const {
 template <class Hook>
 void ComponentSet::forEachComponent(Hook hook) {
     // By position, because a hook may add components; those wait for the next pass.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {
         Component& component = *entries_[i].component;
         try {

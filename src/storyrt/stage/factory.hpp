@@ -47,7 +47,7 @@ public:
     template <class T, class... Arguments>
     Handle<T> make(const ObjectContext& context, Arguments&&... arguments) {
         auto object = std::make_unique<T>(context, std::forward<Arguments>(arguments)...);
-        const Handle<T> handle = object.get();
+        Handle<T> handle = object.get();
         objects_.push_back(std::move(object));
         return handle;
     }
