@@ -1,7 +1,8 @@
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 5
 SOURCES = $(shell find src tests bench fuzz examples -name '*.[ch]pp' 2>/dev/null)
 
-.PHONY: run build test sanitize bench docs tidy format check-format packages clean
+.PHONY: run build test sanitize fuzz bench docs tidy format check-format packages clean
 
 build: build/release/build.ninja
 	cmake --build --preset release --target storyplayer
@@ -16,6 +17,10 @@ test: build/release/build.ninja
 sanitize: build/sanitize/build.ninja
 	cmake --build --preset sanitize
 	ctest --preset sanitize -j $(JOBS)
+
+fuzz: build/fuzz/build.ninja
+	cmake --build --preset fuzz
+	fuzz/run $(FUZZ_SECONDS)
 
 bench: build/release/build.ninja
 	cmake --build --preset release --target storyrt_bench
