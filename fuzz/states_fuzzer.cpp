@@ -5,6 +5,7 @@
 #include "generator/viewer.hpp"
 #include "storyrt/foundation/table.hpp"
 #include "storyrt/foundation/table_text.hpp"
+#include "storyrt/foundation/utilities.hpp"
 #include "support/check.hpp"
 #include "support/specimen.hpp"
 
@@ -37,15 +38,6 @@ void play(Trial& trial, Choices& choices) {
     }
 }
 
-/// Lists every table, so that cycles which damage cuts off from the tree can be freed too.
-void gatherTables(const Value& value, Table& all) {
-    const Table* table = value.table();
-    if (!table) return;
-    all.append(value);
-    for (const Value& item : table->items()) gatherTables(item, all);
-    for (const auto& entry : table->keyed()) gatherTables(entry.second, all);
-}
-
 void tryStory(std::string_view input) {
     // Each has its own share of the input, so that a change to one leaves the others as they are.
     Choices script(input);
@@ -53,11 +45,11 @@ void tryStory(std::string_view input) {
     Choices vandal(script.bytes(160));
 
     const Value globals = specimen().globals();
-    const auto tables = Table::make();
+    TablePtr tables;  // Damage may cut a cycle off from the tree.
     {
         Trial trial(anyDevice(viewer));
         globals["def"]["story"].table()->set("statemachines", anyMachines(script, trial.vocabulary()));
-        gatherTables(globals, *tables);
+        tables = tablesOf(globals);
         damageDefinitions(globals, vandal);
         if (isVerbose()) {
             const auto text = table_text::val_to_str(globals);

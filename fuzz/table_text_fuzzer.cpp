@@ -1,8 +1,9 @@
 // Any text into the table text reader. What it accepts must survive being written and read again.
 
+#include "storyrt/foundation/table.hpp"
+
 #include <algorithm>
 
-#include "storyrt/foundation/table.hpp"
 #include "storyrt/foundation/table_text.hpp"
 #include "support/check.hpp"
 

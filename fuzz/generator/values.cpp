@@ -11,9 +11,26 @@ namespace {
 using Limits = std::numeric_limits<double>;
 
 constexpr double plainNumbers[] = {0, 1, 0.5, 0.05, 0.02, 0.1, 2, 3, -1, 10, 45, 90, -90, 100, 180, 360};
-constexpr double oddNumbers[] = {Limits::quiet_NaN(), Limits::infinity(), -Limits::infinity(), Limits::max(),
-                                 Limits::lowest(), Limits::denorm_min(), -0.0, 1e-300, 1e-9, 1e9, 1e18, 1e154, -1e9,
-                                 0x1p31, 0x1p31 - 1, -0x1p31, 0x1p32, 0x1p53, 0x1p63, 65536};
+constexpr double oddNumbers[] = {Limits::quiet_NaN(),
+                                 Limits::infinity(),
+                                 -Limits::infinity(),
+                                 Limits::max(),
+                                 Limits::lowest(),
+                                 Limits::denorm_min(),
+                                 -0.0,
+                                 1e-300,
+                                 1e-9,
+                                 1e9,
+                                 1e18,
+                                 1e154,
+                                 -1e9,
+                                 0x1p31,
+                                 0x1p31 - 1,
+                                 -0x1p31,
+                                 0x1p32,
+                                 0x1p53,
+                                 0x1p63,
+                                 65536};
 
 struct Entry {
     Value key;
@@ -58,10 +75,39 @@ double anyNumber(Choices& choices) {
 }
 
 std::string objectName(Choices& choices) {
-    return choices.among({"statue", "hat", "group", "twin", "speaker", "wall", "zone", "sparks", "film", "book", "lamp",
-                          "sun", "spot", "glow", "beamer", "slide", "mist", "mirror", "bloom", "platform", "floor",
-                          "drone", "either", "bell", "choir", "band", "MainCamera", "MainCameraRig", "EditorCam",
-                          "DefaultAtmospherics", "GlobalSurroundEmitter", "hud_infiniteprogress", "ShadowLight01",
+    return choices.among({"statue",
+                          "hat",
+                          "group",
+                          "twin",
+                          "speaker",
+                          "wall",
+                          "zone",
+                          "sparks",
+                          "film",
+                          "book",
+                          "lamp",
+                          "sun",
+                          "spot",
+                          "glow",
+                          "beamer",
+                          "slide",
+                          "mist",
+                          "mirror",
+                          "bloom",
+                          "platform",
+                          "floor",
+                          "drone",
+                          "either",
+                          "bell",
+                          "choir",
+                          "band",
+                          "MainCamera",
+                          "MainCameraRig",
+                          "EditorCam",
+                          "DefaultAtmospherics",
+                          "GlobalSurroundEmitter",
+                          "hud_infiniteprogress",
+                          "ShadowLight01",
                           "motioncontrollervive"});
 }
 

@@ -72,6 +72,23 @@ TEST_F(Modules, KeepSharedCyclicAndDeepTables) {
     dismantle(def);
 }
 
+// A chain of weak keys takes a collection a time that grows with its square, and no budget can interrupt that.
+TEST_F(Modules, CannotMakeATableWeakAfterTheEvent) {
+    for (const char* table : {"setmetatable({}, {})", "Vector2"}) {
+        EXPECT_EQ(run(std::string("local t = ") + table + R"(
+            getmetatable(t).__mode = "k"
+            t[{}] = true
+            for i = 1, 100000 do local garbage = {} end
+            return type(next(t, "new")))"),
+                  "table");
+    }
+}
+
+TEST_F(Modules, MayMakeMoreGarbageThanMemoryHolds) {
+    const auto result = sandbox({.memoryBytes = 1 << 20}).runLine("for i = 1, 100000 do local t = {i, 'a' .. i} end");
+    EXPECT_TRUE(result) << result.failure().message;
+}
+
 TEST_F(Modules, LeaveOutWhatIsNotDataWithItsPath) {
     const auto loaded = load("def.list = {{call = print, n = 1}}; def.keys = {[{}] = 1}");
     ASSERT_TRUE(loaded);

@@ -13,6 +13,8 @@ constexpr int hookedEvents = LUA_MASKCOUNT | LUA_MASKCALL;
 constexpr int instructionsPerHook = 100;
 constexpr double stepsPerCall = 5;
 
+constexpr int watchedIndex = 1;
+constexpr int modeIndex = 2;
 constexpr const char* tooLong = "the script runs too long";
 constexpr const char* tooLarge = "the script uses too much memory";
 
@@ -26,6 +28,16 @@ struct alignas(std::max_align_t) BlockHeader {
 Budget::Budget(const Limits& limits) : limits_(limits), memoryCeiling_(limits.memoryBytes) {
     state_ = lua_newstate(allocate, this);
     if (!state_) throw std::bad_alloc();
+    lua_gc(state_, LUA_GCSTOP);
+
+    watch_ = lua_newthread(state_);
+    luaL_ref(state_, LUA_REGISTRYINDEX);
+    lua_newtable(watch_);
+    lua_newtable(watch_);
+    lua_pushliteral(watch_, "kv");
+    lua_setfield(watch_, -2, "__mode");
+    lua_setmetatable(watch_, watchedIndex);
+    lua_pushliteral(watch_, "__mode");
 }
 
 Budget::~Budget() {
@@ -39,7 +51,7 @@ Budget& Budget::of(lua_State* lua) {
 }
 
 void Budget::renew() {
-    if (spent()) lua_gc(state_, LUA_GCCOLLECT);
+    if (spent()) collectGarbage();
     stepsLeft_ = static_cast<double>(limits_.steps);
     memoryCeiling_ = memoryUsed_ + limits_.memoryBytes;
     started_ = std::chrono::steady_clock::now();
@@ -50,6 +62,7 @@ void Budget::renew() {
 }
 
 void Budget::charge(lua_State* lua, double steps) {
+    if (memoryUsed_ > collectAbove_ && !spent()) collectGarbage();
     stepsLeft_ -= steps;
     if (stepsLeft_ < 0 || outOfTime()) stop(tooLong);
     if (!spent()) return;
@@ -67,6 +80,35 @@ void Budget::chargeMemory(lua_State* lua, std::size_t bytes) {
         memoryCeiling_ -= bytes;
     }
     charge(lua, 1);
+}
+
+void Budget::watchMetatable(lua_State* lua, int index) {
+    index = lua_absindex(lua, index);
+    lua_pushvalue(watch_, watchedIndex);
+    lua_xmove(watch_, lua, 1);
+    lua_pushvalue(lua, index);
+    lua_pushboolean(lua, 1);
+    lua_rawset(lua, -3);
+    lua_pop(lua, 1);
+}
+
+void Budget::collectGarbage() {
+    removeWeakModes();
+    lua_gc(state_, LUA_GCCOLLECT);
+    collectAbove_ = 2 * memoryUsed_;
+}
+
+// It allocates nothing, so the allocator may call it.
+void Budget::removeWeakModes() {
+    for (lua_pushnil(watch_); lua_next(watch_, watchedIndex) != 0; lua_pop(watch_, 1)) {
+        lua_pushvalue(watch_, modeIndex);
+        if (lua_rawget(watch_, -3) != LUA_TNIL) {
+            lua_pushvalue(watch_, modeIndex);
+            lua_pushnil(watch_);
+            lua_rawset(watch_, -5);
+        }
+        lua_pop(watch_, 1);
+    }
 }
 
 std::string Budget::verdict(const std::string& source) const {
@@ -96,7 +138,11 @@ void* Budget::allocate(void* budget, void* block, std::size_t oldSize, std::size
         return nullptr;
     }
 
-    if (after > before && !self.admit(after - before, kind == LUA_TSTRING)) return nullptr;
+    if (after > before && !self.admit(after - before, kind == LUA_TSTRING)) {
+        // Lua answers a refusal with a collection of its own.
+        if (self.watch_) self.removeWeakModes();
+        return nullptr;
+    }
     auto* resized = static_cast<BlockHeader*>(std::realloc(header, after));
     if (!resized) return nullptr;
     self.memoryUsed_ += after - before;

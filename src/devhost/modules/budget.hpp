@@ -32,6 +32,10 @@ public:
     void charge(lua_State* lua, double steps);
     void chargeMemory(lua_State* lua, std::size_t bytes);
 
+    /// To be told of every metatable that a script can reach. A `__mode` in it is taken away before each collection:
+    /// nothing can interrupt one, and weak keys can make it take hours.
+    void watchMetatable(lua_State* lua, int index);
+
     bool spent() const { return overrun_ != nullptr; }
     /// Which limit was passed, and where; `source` stands in when no line is known.
     std::string verdict(const std::string& source) const;
@@ -45,6 +49,8 @@ private:
     static void onHook(lua_State* lua, lua_Debug* event);
 
     bool admit(std::size_t growth, bool isText);
+    void collectGarbage();
+    void removeWeakModes();
     bool outOfTime() const;
     void stop(const char* overrun);
 
@@ -52,12 +58,15 @@ private:
     double stepsLeft_ = 0;
     std::size_t memoryUsed_ = 0;
     std::size_t memoryCeiling_;
+    std::size_t collectAbove_ = 0;
     std::uint64_t lastSerial_ = 0;
     std::chrono::steady_clock::time_point started_;
     std::clock_t processorAtStart_ = 0;
     const char* overrun_ = nullptr;
     std::string place_;
     lua_State* state_ = nullptr;
+    /// Runs nothing. Its stack holds the set of watched metatables and the text "__mode".
+    lua_State* watch_ = nullptr;
 };
 
 /// "FILE:LINE: " of the innermost Lua function that is running; empty when there is none.

@@ -83,7 +83,7 @@ void sortList(lua_State* lua, std::size_t count, Precedes precedes) {
 void pushKeysOfWalk(lua_State* lua, bool begins) {
     if (!luaL_getsubtable(lua, LUA_REGISTRYINDEX, "walks")) {
         lua_createtable(lua, 0, 1);
-        lua_pushliteral(lua, "k");
+        lua_pushliteral(lua, "kv");
         lua_setfield(lua, -2, "__mode");
         lua_setmetatable(lua, -2);
     }

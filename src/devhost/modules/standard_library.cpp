@@ -40,6 +40,13 @@ void checkMetatable(lua_State* lua) {
         if (lua_rawget(lua, 2) != LUA_TNIL) luaL_error(lua, "%s is not available", name);
         lua_pop(lua, 1);
     }
+    Budget::of(lua).watchMetatable(lua, 2);
+}
+
+void watchMetatable(lua_State* lua) {
+    if (lua_gettop(lua) == 0 || lua_getmetatable(lua, 1) == 0) return;
+    Budget::of(lua).watchMetatable(lua, -1);
+    lua_pop(lua, 1);
 }
 
 // Lua calls no hook between an error that a hook has raised and the protected call that catches it. So no script may
@@ -188,6 +195,7 @@ void openStandardLibrary(lua_State* lua) {
           {"loadfile", nullptr},
           {"print", nullptr},
           {"warn", nullptr},
+          {"getmetatable", checked<watchMetatable>},
           {"next", ordering::next},
           {"pairs", ordering::pairs},
           {"setmetatable", checked<checkMetatable>},

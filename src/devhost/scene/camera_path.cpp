@@ -1,7 +1,6 @@
 #include "devhost/scene/camera_path.hpp"
 
 #include <algorithm>
-#include <array>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -41,9 +40,7 @@ PathRecorder::PathRecorder(Outputs& outputs, std::string_view filename) : output
 
 void PathRecorder::add(const SRT& pose) {
     const auto& [p, r, scale] = pose;
-    std::array<char, 256> line{};
-    const char* end = fmt::format_to(line.data(), "pose {} {} {} {} {} {} {}\n", p.x, p.y, p.z, r.x, r.y, r.z, r.w);
-    file_.write(line.data(), end - line.data());
+    file_ << fmt::format("pose {} {} {} {} {} {} {}\n", p.x, p.y, p.z, r.x, r.y, r.z, r.w);
     flush();
 }
 

@@ -17,6 +17,11 @@ namespace {
 
 using namespace parameters;
 
+/// Each waiting task holds a copy, so its use count is right however the tasks end.
+using Ticket = std::shared_ptr<char>;
+/// They are all written in one frame.
+constexpr long maxWaitingCheckpoints = 100;
+
 bool isWebAddress(std::string_view url) {
     std::string scheme(url.substr(0, url.find("://")));
     std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -46,13 +51,14 @@ void datapoint(Story& story, const Call& call) {
     if (mode == "off" || count == 1) story.host().analytics().sendDatapoint(label);
 }
 
-void checkpoint(Story& story, const Call& call) {
+void checkpoint(Story& story, const Call& call, const Ticket& ticket) {
     const std::string label(call.text(0));
     if (call.state().notes.checkpoints.contains(label)) return;
+    if (ticket.use_count() > maxWaitingCheckpoints) return call.warn("too many checkpoints wait to be saved");
 
     const auto caption = call.findText(1);
     story.scheduler().schedule(
-        0, [&story, state = Handle(&call.state()), label, caption = caption ? Value(*caption) : Value()] {
+        0, [&story, ticket, state = Handle(&call.state()), label, caption = caption ? Value(*caption) : Value()] {
             story.log().message("Checkpoint: '" + label + "'");
             if (story.saves().saveCheckpoint(label, caption) && state) state->notes.checkpoints.insert(label);
         });
@@ -94,7 +100,7 @@ void addPlaybackCommands(Commands& commands, Story& story) {
                  [&story](const Call& call) { story.exit(call.text(0)); });
     commands.add("checkpoint", {.label = "Checkpoint", .category = Category::Story},
                  {text("Label", "The label of the checkpoint.").required()},
-                 [&story](const Call& call) { checkpoint(story, call); });
+                 [&story, ticket = std::make_shared<char>()](const Call& call) { checkpoint(story, call, ticket); });
     commands.add("setTimeScale", {.label = "Set Time Scale", .category = Category::Util},
                  {number("Time Scalar", 1,
                          "Set the global time scale multiplier. Use this to globally speed up or slow down time.")

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <fmt/core.h>
 
 #include "storyrt/commands/families.hpp"
@@ -15,8 +17,9 @@ using namespace parameters;
 void prefetchAhead(Stage& stage, FSMState& state) {
     auto& machine = state.owner();
     const auto siblings = std::make_shared<FSM::GroupList>();
+    std::set<const StateDef*> seen;
     for (const auto& transition : state.def().transitions) {
-        if (!transition.destination) continue;
+        if (!transition.destination || !seen.insert(transition.destination).second) continue;
         if (machine.notes.prefetchGroups.try_emplace(transition.dest, siblings).second) {
             siblings->push_back(prefetchDestination(stage, state, *transition.destination));
         }

@@ -8,6 +8,9 @@
 namespace storyrt {
 namespace {
 
+/// Of a name in a path, which everything below that name copies.
+constexpr std::size_t longestStep = 200;
+
 void warnOfKind(const Definition& definition, Value::Kind expected) {
     if (!definition) return;
     definition.warn(fmt::format("expected a {}, found a {}", kindName(expected), kindName(definition.value().kind())));
@@ -32,7 +35,7 @@ Definition::Definition(Value value, std::string path, const Log& log)
     : value_(std::move(value)), path_(std::move(path)), log_(&log) {}
 
 Definition Definition::operator[](std::string_view name) const {
-    Definition entry(table() ? value_[name] : Value(), fmt::format("{}.{}", path_, name), *log_);
+    Definition entry(table() ? value_[name] : Value(), fmt::format("{}.{}", path_, name.substr(0, longestStep)), *log_);
     entry.key_ = name;
     return entry;
 }

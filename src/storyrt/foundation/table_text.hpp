@@ -10,7 +10,7 @@
 /// digits; `inf`, `-inf` and `nan` are numbers too.
 namespace storyrt::table_text {
 
-/// Fails for a table that holds itself or nests deeper than `Ancestry::maxDepth`, so what is written can be read.
+/// Fails for a table that holds itself or passes the limits of `Ancestry`, so what is written can be read.
 /// Null gives "nil".
 Result<std::string> tostring(const Table* table);
 /// The same for a value of any kind.

@@ -1,6 +1,7 @@
 #include "storyrt/foundation/utilities.hpp"
 
 #include <stdexcept>
+#include <unordered_set>
 
 #include <fmt/core.h>
 
@@ -38,6 +39,21 @@ Value shallowcopy(const Value& value) {
 Result<Value> deepcopy(const Value& value) {
     Ancestry ancestry;
     return copyTree(value, ancestry);
+}
+
+TablePtr tablesOf(const Value& value) {
+    auto found = Table::make();
+    std::unordered_set<const Table*> seen;
+    const auto add = [&](const Value& entry) {
+        if (entry.table() && seen.insert(entry.table()).second) found->append(entry);
+    };
+    add(value);
+    for (std::size_t index = 0; index < found->items().size(); ++index) {
+        const Table& table = *found->items()[index].table();
+        for (const Value& item : table.items()) add(item);
+        for (const auto& entry : table.keyed()) add(entry.second);
+    }
+    return found;
 }
 
 Value enforce_type(Value::Kind kind, const Value& value, const Value& fallback) {

@@ -14,6 +14,8 @@ Value shallowcopy(const Value& value);
 /// Also copies the tables among the values, once for each time they are reached; keys stay the same.
 /// Fails for a table that holds itself or nests deeper than `Ancestry::maxDepth`.
 Result<Value> deepcopy(const Value& value);
+/// A list of every table that the value reaches through entries, itself included, each once.
+TablePtr tablesOf(const Value& value);
 
 /// `value` when it is present and of that kind, else `fallback`. Throws when a needed `fallback` is of another kind.
 Value enforce_type(Value::Kind kind, const Value& value, const Value& fallback);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "storyrt/fsm/event_nesting.hpp"
+#include "storyrt/fsm/frame_budget.hpp"
 #include "storyrt/fsm/fsm.hpp"
 #include "storyrt/fsm/listeners.hpp"
 #include "storyrt/fsm/state_reader.hpp"
@@ -19,6 +20,7 @@ struct Ensemble : std::enable_shared_from_this<Ensemble> {
 
     MachineContext context;
     const host::Time& time;
+    FrameBudget budget{context.log};
     EventNames events;
     StateReader reader{context, events};
     Listeners listeners;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "storyrt/foundation/table.hpp"
-#include "storyrt/fsm/fsm.hpp"
+#include "storyrt/fsm/ensemble.hpp"
 
 namespace storyrt {
 namespace {
@@ -99,7 +99,7 @@ double FSMState::wrap(double duration, double last) {
     const int passes = toInt(timer_.wrap(duration));
     const int played = std::min(passes, maxPassesPerFrame);
     const auto count = [this](double more) { loopcounter_ = toInt(loopcounter_ + more); };
-    for (int pass = 0; pass < played; ++pass) {
+    for (int pass = 0; pass < played && spend(1); ++pass) {
         processEvent(Event::EndLoop);
         processEvent(Event::BeginLoop);
         processTimedActions(last, duration + endMargin);
@@ -111,11 +111,12 @@ double FSMState::wrap(double duration, double last) {
 }
 
 void FSMState::processTimedActions(double last, double now) {
+    if (def_.timedActions.empty() || !spend(def_.timedActions.size())) return;
     for (const Action& action : def_.timedActions) {
         const bool due = last <= action.time && action.time < now && action.coversPass(loopcounter_);
         if (due && action.oninterval) {
             startPeriodicAction(action);
-        } else if (due) {
+        } else if (due && spend(action.steps)) {
             executeAction(action);
         }
     }
@@ -136,7 +137,7 @@ void FSMState::repeat(const Action& action) {
     // A task whose next turn lies beyond the window need not keep its stack until then.
     const bool once = action.oneshot || interval > window + timer_.dt;
     while (totalTime() < end) {
-        executeAction(action);
+        if (spend(action.steps)) executeAction(action);
         if (once) return;
         scheduler().yield(interval);
     }
@@ -146,6 +147,7 @@ void FSMState::processEvent(Event event) {
     const Reaction* reaction = def_.reactionTo(event);
     if (reaction) {
         for (const Action& action : reaction->actions) {
+            if (!spend(action.steps)) break;
             if (isLocalEvent(event) || inActiveRange(action)) executeAction(action);
         }
     }
@@ -159,6 +161,10 @@ bool FSMState::inActiveRange(const Action& action) const {
 
 void FSMState::executeAction(const Action& action) {
     if (holds(action, action.time)) executeCommands(action, action.time);
+}
+
+bool FSMState::spend(std::size_t steps) {
+    return owner_.ensemble_.budget.spend(steps);
 }
 
 bool FSMState::holds(const Guarded& guarded, double actionTime) {
@@ -185,6 +191,7 @@ void FSMState::processTransitions(Event event, const Reaction* reaction) {
     }
     if (!reaction) return;
     for (const Transition* transition : reaction->transitions) {
+        if (!spend(transition->steps)) return;
         if (!holds(*transition, 0)) continue;
         const bool waits = !isReady(*transition) || waitsForContent(*transition);
         (waits ? pendingTransition_ : nextstate_) = transition;

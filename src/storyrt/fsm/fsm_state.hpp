@@ -79,6 +79,7 @@ private:
     void repeat(const Action& action);
     bool inActiveRange(const Action& action) const;
     void executeAction(const Action& action);
+    bool spend(std::size_t steps);
     bool holds(const Guarded& guarded, double actionTime);
     void executeCommands(const Guarded& guarded, double actionTime);
     void processTransitions(Event event, const Reaction* reaction);

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include "storyrt/foundation/weight.hpp"
 #include "storyrt/fsm/ensemble.hpp"
 
 namespace storyrt {
+namespace {
+
+constexpr std::size_t entriesPerMachine = 10;
+
+}  // namespace
 
 Machines::Machines(const MachineContext& context) : context_(context), ensemble_(std::make_shared<Ensemble>(context)) {}
 
@@ -18,7 +24,10 @@ void Machines::build(const Definition& tree) {
         const std::string name = row[1].text("");
         // Warnings name a state table by the place where it is written, if that is the usual one.
         const bool atHome = row.value()[2].table() && row.value()[2] == tree.value()[name]["states"];
-        createFSM({name, atHome ? tree[name]["states"] : row[2], row[3].text(""), row[4].flag()});
+        const FSM& machine = createFSM({name, atHome ? tree[name]["states"] : row[2], row[3].text(""), row[4].flag()});
+        // Machines that share their states still have variables of their own.
+        const std::size_t names = textWeight(row.value()[1]) + textWeight(row.value()[3]);
+        if (!ensemble_->reader.afford(row, entriesPerMachine + names + machine.vars.slotCount())) return;
     }
 }
 
@@ -58,7 +67,12 @@ void Machines::run() {
     for (FSM* machine : std::vector(list_)) machine->run();
 }
 
+void Machines::beginFrame() {
+    ensemble_->budget.renew();
+}
+
 void Machines::update() {
+    beginFrame();
     const auto ensemble = ensemble_;
     // By number, as the list may grow meanwhile.
     // NOLINTNEXTLINE(modernize-loop-convert)
@@ -72,7 +86,7 @@ void Machines::signal(std::string_view event) {
 
     const auto ensemble = ensemble_;
     ensemble->nesting.enter([&] {
-        for (; listener; listener = ensemble->listeners.next(id, *listener + 1)) {
+        for (; listener && ensemble->budget.spend(1); listener = ensemble->listeners.next(id, *listener + 1)) {
             ensemble->machines[*listener]->deliver(id);
         }
     });

@@ -35,6 +35,8 @@ public:
 
     /// Runs every machine from its initial state.
     void run();
+    /// Gives the machines a new frame's budget of work, as `update` does too.
+    void beginFrame();
     /// Updates every machine once. A command may yield the calling task in the middle of it.
     void update();
     /// Hands an event to every machine that can react to it. Events that raise each other without end are cut off.

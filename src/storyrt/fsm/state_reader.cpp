@@ -6,11 +6,19 @@
 #include <fmt/core.h>
 
 #include "storyrt/foundation/table.hpp"
+#include "storyrt/foundation/weight.hpp"
 
 namespace storyrt {
 namespace {
 
 constexpr std::size_t maxEntries = 500'000;
+
+/// Of a command's or a condition's key and arguments.
+std::size_t textWeightOfCall(const Value& entry) {
+    std::size_t sum = textWeight(entry[1]);
+    for (std::size_t position = 1; position <= maxArguments; ++position) sum += textWeight(entry[2][position]);
+    return sum;
+}
 
 Action readAction(const Definition& definition, Guarded guarded) {
     return {std::move(guarded),
@@ -89,11 +97,12 @@ std::vector<Definition> StateReader::items(const Definition& list) {
 }
 
 std::vector<Definition> StateReader::fields(const Definition& record) {
-    const Table* table = record.table();
-    return table && afford(record, table->keyed().size()) ? record.fields() : std::vector<Definition>();
+    return record.table() && afford(record, weight(record.value(), 1, entriesLeft())) ? record.fields()
+                                                                                      : std::vector<Definition>();
 }
 
 bool StateReader::afford(const Definition& definition, std::size_t entries) {
+    if (entries == 0) return true;
     if (entriesRead_ > maxEntries) return false;
     entriesRead_ += entries;
     if (entriesRead_ <= maxEntries) return true;
@@ -102,9 +111,13 @@ bool StateReader::afford(const Definition& definition, std::size_t entries) {
     return false;
 }
 
+std::size_t StateReader::entriesLeft() const {
+    return maxEntries - std::min(entriesRead_, maxEntries);
+}
+
 std::vector<std::string> StateReader::readNames(const Definition& list) {
-    const Table* table = list.table();
-    return table && afford(list, table->items().size()) ? list.texts() : std::vector<std::string>();
+    return list.table() && afford(list, weight(list.value(), 1, entriesLeft())) ? list.texts()
+                                                                                : std::vector<std::string>();
 }
 
 void StateReader::readActions(StateDef& state, Variables& locals) {
@@ -124,6 +137,7 @@ void StateReader::readActions(StateDef& state, Variables& locals) {
 void StateReader::readTransitions(StateDef& state, Variables& locals) {
     for (const Definition& definition : items(state.raw["transitions"])) {
         if (!definition.table()) continue;
+        if (!afford(definition, textWeight(definition.value()["dest"]))) break;
         state.transitions.push_back({readGuarded(definition, locals), readEvent(definition["onevent"]),
                                      definition["dest"].text(""), nullptr, definition["interrupt"].flag(),
                                      definition["pendingDownload"].flag(), readSync(definition["sync"])});
@@ -141,16 +155,24 @@ Guarded StateReader::readGuarded(const Definition& definition, Variables& locals
     };
     const Scopes variables{locals, context_.globals};
     Guarded guarded(memory_);
+    const auto count = [&](const Definition& entry) {
+        const std::size_t texts = textWeightOfCall(entry.value());
+        guarded.steps += 1 + texts;
+        return afford(entry, texts);
+    };
     for (Definition& entry : entries("conditions", "condition")) {
+        if (!count(entry)) break;
         guarded.conditions.emplace_back(std::move(entry), context_.vocabulary.conditions, variables, log(), memory_);
     }
     for (Definition& entry : entries("commands", "command")) {
+        if (!count(entry)) break;
         guarded.commands.emplace_back(std::move(entry), context_.vocabulary.commands, variables, log(), memory_);
     }
     return guarded;
 }
 
 std::optional<Event> StateReader::readEvent(const Definition& definition) {
+    if (!afford(definition, textWeight(definition.value()))) return std::nullopt;
     const auto name = definition.text();
     return name ? std::optional(events_.intern(*name)) : std::nullopt;
 }

@@ -18,6 +18,8 @@ public:
     /// could describe more than memory holds.
     std::vector<Definition> items(const Definition& list);
     std::vector<Definition> fields(const Definition& record);
+    /// Takes from that budget. False, with one error, once it is spent.
+    bool afford(const Definition& definition, std::size_t entries);
 
     const Log& log() const { return context_.log; }
     /// Keeps what a frame reads of the states close together: strewn over the heap, a thousand machines take twice as
@@ -25,7 +27,7 @@ public:
     std::pmr::memory_resource& memory() { return memory_; }
 
 private:
-    bool afford(const Definition& definition, std::size_t entries);
+    std::size_t entriesLeft() const;
     std::vector<std::string> readNames(const Definition& list);
     void readActions(StateDef& state, Variables& locals);
     void readTransitions(StateDef& state, Variables& locals);

@@ -35,6 +35,7 @@ public:
 
     /// Takes the memory for every slot given out so far, so that no later `set` of one needs any.
     void makeRoom();
+    std::size_t slotCount() const { return names_->all().size(); }
 
     /// Those that exist, in name order.
     std::vector<std::pair<std::string, Value>> list() const;

@@ -1,6 +1,7 @@
 #include "storyrt/stage/definition_tree.hpp"
 
 #include "storyrt/foundation/table.hpp"
+#include "storyrt/foundation/utilities.hpp"
 #include "storyrt/foundation/value_math.hpp"
 #include "storyrt/host/constants.hpp"
 
@@ -47,7 +48,7 @@ DefinitionTree::DefinitionTree(const Log& log) : log_(log), root_(defaultTree())
 
 DefinitionTree::~DefinitionTree() {
     dismantle(root_);
-    dismantle(debug_);
+    dismantle(tables_);
 }
 
 Table& DefinitionTree::category(std::string_view name) {
@@ -56,7 +57,7 @@ Table& DefinitionTree::category(std::string_view name) {
 
 void DefinitionTree::replace(const host::ModuleGlobals& globals) {
     root_ = globals.def.table() ? globals.def : Table::make();
-    debug_ = globals.debug;
+    tables_ = Table::list({tables_, tablesOf(Table::list({globals.def, globals.debug}))});
 }
 
 Definition DefinitionTree::findDef(std::string_view name) {

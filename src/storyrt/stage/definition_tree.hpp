@@ -42,7 +42,9 @@ private:
 
     const Log& log_;
     Value root_;
-    Value debug_;  ///< Kept only to be dismantled with the tree, whose tables it may share.
+    /// Every table that the modules made. One that a later write cuts off may hold itself, or nest too deeply to be
+    /// freed by recursion, so it stays until the tree is dismantled.
+    Value tables_;
     std::map<std::string, Switch, std::less<>> switches_;
     NestingGuard selectorGuard_;
 };

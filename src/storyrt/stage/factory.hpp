@@ -64,11 +64,21 @@ public:
     std::size_t objectCount() const { return objects_.size(); }
 
 private:
+    struct Load {
+        Handle<StoryObject> object;
+        std::size_t weight;
+    };
+
+    Handle<StoryObject> construct(const ObjectContext& context);
+
     Stage& stage_;
     Handle<host::Scene> scene_;
     std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
     std::map<std::string, Constructor, std::less<>> classes_;
     std::vector<std::unique_ptr<StoryObject>> objects_;
+    /// A few tables that are shared many times over could describe more objects than memory holds.
+    std::vector<Load> loads_;
+    std::size_t weight_ = 0;
     SceneHelpers helpers_{*this};
     bool hasDestroyed_ = false;
     NestingGuard guard_;

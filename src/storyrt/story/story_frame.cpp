@@ -24,6 +24,7 @@ bool pressed(const host::Input& input, host::Key key) {
 void Story::update() {
     if (!scene()) return;
 
+    machines().beginFrame();
     checkGamepad();
     checkSaveKeys();
     showBuffering();

@@ -40,7 +40,7 @@ public:
     }
 
     /// The task first runs in the first later tick whose clock is past the present time plus `delay` seconds.
-    /// An empty function adds nothing and gives `noTask`.
+    /// An empty function adds nothing and gives `noTask`. So does one task too many, with one error.
     TaskId schedule(double delay, std::function<void()> func, TaskOrigin origin = TaskOrigin::here());
 
     /// One tick: steps the clock by the frame's time and resumes each due task once. A task that throws is logged and

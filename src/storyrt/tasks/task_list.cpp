@@ -13,6 +13,8 @@ namespace {
 
 /// Stacks lie far apart, so a walk fetches each one this many tasks before its turn.
 constexpr std::size_t lookahead = 4;
+/// Fewer than there are stacks, so that tasks which pile up in one scheduler leave some for the others.
+constexpr std::size_t maxTasks = 25'000;
 
 /// A due time that is not a number never comes.
 std::pair<double, TaskId> rank(const TaskList::Task& task) {
@@ -27,6 +29,12 @@ std::string trace(const TaskList::Task& task) {
 }  // namespace
 
 TaskId TaskList::add(double time, std::function<void()> function, TaskOrigin origin) {
+    if (size_ == maxTasks) {
+        if (!std::exchange(overrun_, true)) {
+            context_.log().error(fmt::format("Scheduler ({}) : too many tasks; further ones are not started", name_));
+        }
+        return noTask;
+    }
     Slot task(new Task{.time = time, .fiber{context_, std::move(function)}, .id = ++idcounter_, .origin = origin});
     slots_.push_back(std::move(task));
     ++size_;

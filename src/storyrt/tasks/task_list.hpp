@@ -53,6 +53,7 @@ private:
     TaskId idcounter_ = noTask;
     int walks_ = 0;
     bool sorted_ = true;
+    bool overrun_ = false;  ///< A task has been refused.
 };
 
 }  // namespace storyrt

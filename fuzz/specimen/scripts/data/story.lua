@@ -5,7 +5,7 @@ local main = {
         active = {"statue", "speaker", "lamp", "spot", "beamer", "bell", "choir"},
         looping = true,
         actions = {
-            on("begin", {"startSegment"}, {"setGlobalVariableOp", {"x", "Set", 1}}, {"playSound", {"choir", 1, 0}},
+            on("begin", {"startSegment"}, {"setGlobalVariableOp", {"x", "Set", 1}}, {"playSound", {"choir", 1, 0, "GlobalSurroundEmitter"}},
                {"playSound", {"bell", 1, 0, "speaker"}}, {"cameraSetFOV", {40, 1, "easeInOut"}}),
             {time = 0, oninterval = 0.1, command = {"setGlobalVariableOp", {"x", "Add", 1}}},
         },

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "storyrt/foundation/files.hpp"
 #include "storyrt/host/file_system.hpp"
 #include "storyrt/stage/stage.hpp"
 
@@ -13,14 +14,14 @@ namespace {
 
 constexpr double secondsBetweenLines = 0.25;
 
-std::string logPath(const Stage& stage) {
-    return stage.host().fileSystem().workingFolder() + "/CameraSensorLog.txt";
+Result<std::string> logPath(const Stage& stage) {
+    return pathInside(stage.host().fileSystem().workingFolder(), "CameraSensorLog.txt");
 }
 
 }  // namespace
 
 void SensorLog::deleteFile(const Stage& stage) {
-    std::remove(logPath(stage).c_str());
+    if (const auto path = logPath(stage)) std::remove(path->c_str());
 }
 
 void SensorLog::logSensorData(Stage& stage, const SensorInput& sensor) {
@@ -35,10 +36,12 @@ void SensorLog::logSensorData(Stage& stage, const SensorInput& sensor) {
     }
     const FSMState* state = stage.machines().list().front()->currstate();
     if (!state) return;
+    const auto path = logPath(stage);
+    if (!path) return stage.log().error(path.failure().message);
 
-    std::ofstream(logPath(stage), std::ios::app)
-        << fmt::format("{}:{}:{},{},{}\n", state->name(), toText(state->localTime()), toText(sensor.sensorRollDegrees),
-                       toText(sensor.sensorYawDegrees + 90), toText(sensor.sensorPitchDegrees));
+    std::ofstream(*path, std::ios::app) << fmt::format(
+        "{}:{}:{},{},{}\n", state->name(), toText(state->localTime()), toText(sensor.sensorRollDegrees),
+        toText(sensor.sensorYawDegrees + 90), toText(sensor.sensorPitchDegrees));
 }
 
 }  // namespace storyrt

@@ -1,0 +1,128 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "storyrt/camera/rig/camera_rig_controller.hpp"
+#include "support/test_story.hpp"
+
+namespace storyrt {
+namespace {
+
+namespace fs = std::filesystem;
+using test::StoryOptions;
+using test::TestStory;
+
+/// `times(n, value)` is a list that shares one value, as content does to describe much with little.
+std::string hostile(std::string_view module) {
+    return "function times(n, value) local list = {} for i = 1, n do list[i] = value end return list end\n" +
+           std::string(module);
+}
+
+TEST(HostileContent, LoopsEventsAndSharedListsDoNotMultiplyInAFrame) {
+    TestStory test(hostile(R"(
+        local count = {"setGlobalVariableOp", {"calls", "Add", 1}}
+        machine("Main", {start = {duration = 1e-9, looping = true, actions = {
+            on("begin", {"setGlobalVariableOp", {"calls", "Set", 0}}),
+            {onevent = "end_loop", commands = times(1000, {"broadcastEvent", {"ping"}})}}}})
+        machine("Side", {start = {actions = {{onevent = "ping", commands = times(1000, count)}}}}))"));
+    test.frames(2);
+    EXPECT_THAT(test.var("calls").number(), testing::Optional(testing::AllOf(testing::Gt(1e6), testing::Le(3e6))));
+    EXPECT_EQ(test.log.count("steps in a frame"), 1);
+    EXPECT_FALSE(test.runtime.failed());
+}
+
+TEST(HostileContent, TasksThatNeverEndStopPilingUp) {
+    TestStory test(hostile(R"(
+        machine("Main", {start = {actions = {
+            on("begin", {"setGlobalVariableOp", {"x", "Set", 0}}),
+            {onevent = "update", commands = times(40000, {"interpolateGlobalVariable", {"x", 1, 1e9}})}}}}))"));
+    test.frames();
+    EXPECT_LE(test.story.scheduler().taskCount(), 25'000U);
+    EXPECT_EQ(test.log.count("too many tasks"), 1);
+}
+
+TEST(HostileContent, AFloodOfCheckpointsWritesFewFiles) {
+    TestStory test(hostile(R"(
+        machine("Main", {start = {actions = {{time = 0, commands = times(5000, {"checkpoint", {"again"}})}}}}))"));
+    test.engine.resize(8, 8);
+    test.frames(3);
+    EXPECT_EQ(test.log.count("Checkpoint: 'again'"), 100);
+}
+
+TEST(HostileContent, SharedDefinitionsMakeOnlySoManyObjects) {
+    TestStory test(hostile(R"(
+        local mesh = {type = "Mesh", name = "mesh", vertices = times(100000, {0, 0, 0})}
+        local names = {}
+        for i = 1, 1000 do
+            names[i] = "copy" .. i
+            def.actors[names[i]] = {type = "Transform", components = {mesh}}
+        end
+        machine("Main", {start = {active = names, actions = {segment}, transitions = {go("next", "small")}},
+                         small = {active = {}, actions = {segment}, transitions = {go("update", "last")}},
+                         last = {active = {"copy1000"}, actions = {segment}}}))"));
+    EXPECT_TRUE(test.story.find("copy1"));
+    EXPECT_FALSE(test.story.find("copy20"));
+    EXPECT_EQ(test.log.count("too many objects"), 1);
+
+    test.story.broadcast("next");
+    test.frames(4);
+    EXPECT_TRUE(test.story.find("copy1000"));
+}
+
+TEST(HostileContent, SharedTextsAndStatesAreReadOnlySoOften) {
+    for (const char* module : {
+             R"(machine("Main", {start = {actions = times(100000, on("never", {"logMessage", {long}}))}}))",
+             R"(machine("Main", {start = {transitions = times(100000, go("never", long))}}))",
+             R"(machine("Main", {start = {active = times(100000, long)}}))",
+             R"(local calls = {}
+                for i = 1, 10000 do calls[i] = {"setLocalVariableOp", {"v" .. i, "Set", 1}} end
+                def.story.statemachines = times(50000, {"Main", {start = {actions = {{commands = calls}}}}, "start"}))",
+         }) {
+        TestStory test(hostile("long = ('x'):rep(1000000)\n" + std::string(module)),
+                       {.until = StoryOptions::Until::Initialized});
+        EXPECT_EQ(test.log.count("the rest is left out"), 1) << module;
+    }
+}
+
+TEST(HostileContent, ATableThatUnfoldsWithoutEndIsNotSaved) {
+    TestStory test(R"(
+        local bomb = {}
+        for i = 1, 60 do bomb = {bomb, bomb} end
+        machine("Main", {start = {actions = {on("begin", {"setGlobalVariableOp", {"bomb", "Set", bomb}})}}}))");
+    EXPECT_FALSE(test.story.saves().quickSave());
+    EXPECT_EQ(test.log.count("unfold to too many entries"), 1);
+}
+
+TEST(HostileContent, ADeepTableSurvivesBeingOverwritten) {
+    TestStory test(R"(
+        local deep = {}
+        for i = 1, 200000 do deep = {deep} end
+        def.renderviews.view.scale = deep
+        def.story.settings.posteffects = {})");
+    EXPECT_TRUE(test.story.definitions()["renderviews"]["view"]["scale"].number());
+}
+
+TEST(HostileContent, NoOutputFollowsALinkOutOfTheWorkingFolder) {
+    TestStory test(R"(
+        machine("Main", {start = {actions = {
+            at(0, {"checkpoint", {"here"}}, {"renderToDisk", {"on", "shots/a.tga"}}, {"renderToDisk", {"on", "../outside/a.tga"}})}}}))",
+                   {.until = StoryOptions::Until::Loaded, .settings = {{"record", "path.txt"}}});
+    const fs::path outside = test.folder / "outside";
+    const fs::path work = test.workingFolder();
+    fs::create_directory(outside);
+    for (const char* folder : {"saves", "shots"}) fs::create_directory_symlink(outside, work / folder);
+    for (const char* file : {"path.txt", "CameraSensorLog.txt"}) fs::create_symlink(outside / file, work / file);
+
+    test.initialize();
+    test.passPreloadBarrier();
+    test.story.cameras().maincamerarigcontroller->doSensorLogging = true;
+    test.frames(30);
+    EXPECT_TRUE(fs::is_empty(outside));
+    for (const char* refused : {"checkpoint_1.dat: not a path", "shots/a.tga: not a path", "outside/a.tga: not a path",
+                                "Cannot record the camera", "CameraSensorLog.txt: not a path"}) {
+        EXPECT_GE(test.log.count(refused), 1) << refused;
+    }
+}
+
+}  // namespace
+}  // namespace storyrt
