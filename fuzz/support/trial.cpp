@@ -6,8 +6,6 @@
 
 namespace storyrt::fuzz {
 
-using namespace std::chrono_literals;
-
 void ErrorLog::write(Severity severity, std::string_view text) {
     if (severity >= Severity::Error) lastError = text;
     if (isVerbose()) print(text);
@@ -23,7 +21,7 @@ Trial::Trial(const Device& device)
                .settings = device.settings,
                .features = device.features,
                .gui = device.gui}),
-      deadline_(std::chrono::steady_clock::now() + (isVerbose() ? 1h : 1s)) {}
+      deadline_(std::clock() + CLOCKS_PER_SEC * (isVerbose() ? 100 : 1)) {}
 
 Trial::~Trial() {
     engine_.terminate();

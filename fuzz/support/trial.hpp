@@ -1,6 +1,6 @@
 #pragma once
 
-#include <chrono>
+#include <ctime>
 #include <string>
 
 #include "devhost/engine.hpp"
@@ -38,7 +38,7 @@ public:
     void startSpecimen();
     /// Plays no further once the trial has taken long, so that only a single frame that hangs is a timeout.
     void frames(int count, double seconds = 1.0 / 60);
-    bool isOverdue() const { return std::chrono::steady_clock::now() > deadline_; }
+    bool isOverdue() const { return std::clock() > deadline_; }
 
     devhost::Engine& engine() { return engine_; }
     Story& story() { return runtime_.story(); }
@@ -50,7 +50,7 @@ private:
     ErrorLog log_;
     devhost::Engine engine_;
     Runtime runtime_{engine_};
-    std::chrono::steady_clock::time_point deadline_;
+    std::clock_t deadline_;
 };
 
 }  // namespace storyrt::fuzz
