@@ -8,6 +8,7 @@ namespace devhost {
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     picture_.overlay = [this](Canvas& canvas) { paintGui(gui_, canvas); };
+    system_.onReset = [this] { flipbooks_.clear(); };
 }
 
 bool Engine::initialize(host::Application& application) {

@@ -84,6 +84,23 @@ TEST(HostileContent, SharedTextsAndStatesAreReadOnlySoOften) {
     }
 }
 
+TEST(HostileContent, SharedRenderGraphsAreRefused) {
+    const auto module = hostile(R"(
+        local nodes = times(10000, {name = "node"})
+        for i = 1, 10000 do def.rgraph["graph" .. i] = {rendergraph = nodes} end)");
+    EXPECT_THAT([&] { TestStory test(module); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("too large")));
+}
+
+TEST(HostileContent, FlipbooksEndWithTheStory) {
+    TestStory test(R"(
+        def.actors.book = {type = "Flipbook", flipbook = {start = {"test:pages.dds", 0, 9, true}}}
+        machine("Main", {start = {active = {"book"}, actions = {segment}}}))");
+    ASSERT_EQ(test.engine.textureAnimationManager().flipbooks().size(), 1U);
+    test.engine.terminate();
+    EXPECT_EQ(test.engine.liveObjects(), 0U);
+}
+
 TEST(HostileContent, ATableThatUnfoldsWithoutEndIsNotSaved) {
     TestStory test(R"(
         local bomb = {}

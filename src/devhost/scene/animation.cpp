@@ -88,6 +88,12 @@ void TextureAnimationManager::endFrame() {
     if (!context_.features.offers(Feature::FlipbookUpdate)) advance();
 }
 
+void TextureAnimationManager::clear() {
+    for (const auto& [id, animation] : std::exchange(flipbooks_, {})) {
+        if (animation) animation->destroy();
+    }
+}
+
 void TextureAnimationManager::advance() {
     std::erase_if(flipbooks_, [](const auto& entry) { return !entry.second; });
     for (const auto& [id, animation] : flipbooks_) animation->advance(context_.time.dt());

@@ -66,6 +66,8 @@ public:
 
     /// An engine without `updateFlipbooks` moves the flipbooks on here.
     void endFrame();
+    /// Destroys them all: they belong to no scene.
+    void clear();
     /// By their ids.
     const std::map<int, Handle<Animation>>& flipbooks() const { return flipbooks_; }
 

@@ -13,6 +13,7 @@ Handle<host::ResourceGroup> System::createResourceGroup(std::string_view id) {
 void System::reset() {
     ++state.resets;
     resources_.unload();
+    if (onReset) onReset();
 }
 
 void System::exit(std::string_view message) {

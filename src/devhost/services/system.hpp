@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "devhost/features.hpp"
@@ -41,6 +42,8 @@ public:
     void setNiceness(int main, int workers) override;
 
     State state;
+    /// What `reset` does to the engine's other managers.
+    std::function<void()> onReset;
 
 private:
     const Features& features_;

@@ -29,9 +29,8 @@ void prefetchAhead(Stage& stage, FSMState& state) {
     std::set<std::string_view> visited;
     for (const auto& transition : state.def().transitions) {
         if (!transition.destination) continue;
-        if (visited.insert(transition.dest).second) {
-            groups->push_back(prefetchDestination(stage, state, *transition.destination));
-        }
+        if (!visited.insert(transition.dest).second) continue;
+        groups->push_back(prefetchDestination(stage, state, *transition.destination));
         stage.cleanupScheduler().schedule(0, [&stage, machine = Handle(&state.owner()), name = transition.dest,
                                               groups] { cleanUpAfter(stage, machine, name, *groups); });
         downloadDestinations(state.owner(), *transition.destination);
@@ -41,9 +40,9 @@ void prefetchAhead(Stage& stage, FSMState& state) {
 void destroyPreviousObjects(Stage& stage, const FSMState& state) {
     const auto* previous = state.owner().prevstate();
     if (!previous) return;
-    const auto& active = state.def().active;
+    const std::set<std::string_view> active(state.def().active.begin(), state.def().active.end());
     for (const auto& name : previous->def().active) {
-        if (std::ranges::find(active, name) == active.end()) stage.destroy(name);
+        if (!active.contains(name)) stage.destroy(name);
     }
 }
 

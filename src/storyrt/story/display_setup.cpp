@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "storyrt/foundation/table.hpp"
+#include "storyrt/foundation/weight.hpp"
 #include "storyrt/host/display_device.hpp"
 #include "storyrt/host/render_manager.hpp"
 
@@ -18,6 +19,11 @@ std::string graphName(const Definition& graph) {
 }  // namespace
 
 Result<> checkRenderGraphs(const DefinitionTree& definitions) {
+    // Graphs, their fields, their nodes, the nodes' fields and their bindings: the engine reads each at every place.
+    constexpr int depth = 5;
+    constexpr std::size_t maxWeight = 1'000'000;
+    if (weight(definitions["rgraph"].value(), depth, maxWeight) > maxWeight) return Failure{"def.rgraph is too large"};
+
     for (const auto& graph : definitions["rgraph"].fields()) {
         if (graph.table() && graphName(graph) == defaultGraph) return {};
     }
