@@ -84,6 +84,34 @@ TEST(HostileContent, SharedTextsAndStatesAreReadOnlySoOften) {
     }
 }
 
+TEST(HostileContent, WorkThatGrowsWithTheSquareIsCutShort) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"too many ancestors", R"(
+            local names, links = {}, {}
+            for i = 1, 258 do
+                names[i] = "link" .. i
+                def.actors[names[i]] = {type = "Transform"}
+                if i > 1 then links[i - 1] = {"attach", {names[i], names[i - 1]}} end
+            end
+            machine("Main", {start = {active = names, actions = {segment, {onevent = "begin", commands = links}}}}))"},
+        {"too many sounds", R"(
+            def.audio.band = {type = "AudioTable", clips = times(30000, {uri = "test:a.wav"})}
+            machine("Main", {start = {active = times(30000, "band")}}))"},
+        {"triggers in a frame", R"(
+            def.actors.zone = {type = "Transform", components = {
+                {type = "TriggerComponent", name = "zone", triggers = times(10001, {type = "sphere", layers = 1})}}}
+            machine("Main", {start = {active = {"zone"}, actions = {segment}}}))"},
+        {"steps in a frame", R"(
+            machine("Main", {start = {actions = {
+                on("begin", {"setGlobalVariableOp", {"long", "Set", ("x"):rep(1000000)}}),
+                {onevent = "begin", commands = times(200, {"proxy", {"setLocalVariableOp", "copy", "Set", "@long"}})}}}}))"},
+    };
+    for (const auto& [message, module] : cases) {
+        TestStory test(hostile(module));
+        EXPECT_EQ(test.log.count(message), 1) << message;
+    }
+}
+
 TEST(HostileContent, SharedRenderGraphsAreRefused) {
     const auto module = hostile(R"(
         local nodes = times(10000, {name = "node"})

@@ -24,10 +24,18 @@ bool isWithin(Handle<host::Transform> node, const Handle<host::Transform>& ances
     return node.alive();
 }
 
+/// The engine walks up to the root for every pose.
+bool liesTooDeep(Handle<host::Transform> node) {
+    constexpr int maxDepth = 256;
+    for (int depth = 0; node && depth < maxDepth; ++depth) node = node->getParent();
+    return node.alive();
+}
+
 void attach(Stage& stage, const Call& call) {
     const auto target = findNode(stage, call.text(0));
     const auto parent = findNode(stage, call.text(1));
     if (!target || !parent) return;
+    if (liesTooDeep(parent)) return call.warn("the parent has too many ancestors");
     if (isWithin(parent, target)) return call.warn("an object cannot be attached to itself or to its own descendant");
 
     if (call.text(2) == "On") target->setLocal(relativeTo(parent->getWorld(), target->getWorld()));

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "storyrt/commands/families.hpp"
+#include "storyrt/foundation/weight.hpp"
 #include "storyrt/fsm/operand.hpp"
 #include "storyrt/fsm/operators.hpp"
 #include "storyrt/tasks/blend.hpp"
@@ -18,23 +19,31 @@ Parameter variableName() {
     return text("Name", "Name of the variable.").required();
 }
 
+/// A short reference may stand for a long text, which its action has not paid for.
+bool affords(const Call& call, const Value& resolved) {
+    return !resolved.text() || call.state().spend(textWeight(resolved));
+}
+
 void addSetCommand(Commands& commands, Story& story, std::string_view key, std::string_view label, Scope scope) {
-    commands.addPrepared(
-        key, {.label = label, .category = Category::Story},
-        {variableName(), choice("Operator", operatorChoices, "Set").required(), text("Value")},
-        [&system = story.host().system(), scope](const Arguments& arguments, const Scopes& variables) {
-            const auto slot = variables[scope].slot(arguments.text(0));
-            const Operator op = toOperator(arguments.text(1));
-            return [&system, scope, slot, op, value = Operand(arguments.arg(2), variables)](const Call& call) {
-                setVariableOp(call.variables()[scope], slot, op, value.resolve(call.variables()), system);
-            };
-        });
+    commands.addPrepared(key, {.label = label, .category = Category::Story},
+                         {variableName(), choice("Operator", operatorChoices, "Set").required(), text("Value")},
+                         [&system = story.host().system(), scope](const Arguments& arguments, const Scopes& variables) {
+                             const auto slot = variables[scope].slot(arguments.text(0));
+                             const Operator op = toOperator(arguments.text(1));
+                             return [&system, scope, slot, op,
+                                     value = Operand(arguments.arg(2), variables)](const Call& call) {
+                                 const Value& resolved = value.resolve(call.variables());
+                                 if (affords(call, resolved))
+                                     setVariableOp(call.variables()[scope], slot, op, resolved, system);
+                             };
+                         });
 }
 
 void interpolate(const Call& call, Story& story, Scope scope) {
     Variables& variables = call.variables()[scope];
     const auto slot = variables.slot(call.text(0));
     const Value goal = resolveValue(call.variables().locals, call.variables().globals, call.arg(1));
+    if (!affords(call, goal)) return;
     const double duration = call.number(2);
     if (!(duration > 0)) return variables.set(slot, goal);
 
@@ -70,6 +79,7 @@ void addProxyCommand(Commands& commands) {
                      std::array<Value, proxiedArguments> resolved;
                      for (std::size_t index = 0; index < resolved.size(); ++index) {
                          resolved[index] = resolveValue(variables.locals, variables.globals, call.arg(index + 1));
+                         if (!affords(call, resolved[index])) return;
                      }
                      commands.call(call.text(0), call, resolved);
                  });

@@ -63,6 +63,9 @@ public:
     /// Called by `FSM::step`, with its seconds.
     std::function<void(double)> onstep;
 
+    /// Takes steps from the budget of this frame. False when the work must not be done.
+    bool spend(std::size_t steps);
+
 private:
     friend FSM;
 
@@ -79,7 +82,6 @@ private:
     void repeat(const Action& action);
     bool inActiveRange(const Action& action) const;
     void executeAction(const Action& action);
-    bool spend(std::size_t steps);
     bool holds(const Guarded& guarded, double actionTime);
     void executeCommands(const Guarded& guarded, double actionTime);
     void processTransitions(Event event, const Reaction* reaction);

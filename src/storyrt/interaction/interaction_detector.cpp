@@ -7,6 +7,12 @@
 #include "storyrt/interaction/trigger_component.hpp"
 
 namespace storyrt {
+namespace {
+
+/// The engine may test each against every other.
+constexpr std::size_t maxQueries = 10'000;
+
+}  // namespace
 
 void InteractionDetector::add(TriggerComponent& owner, host::Query::Shape shape, std::uint32_t layers,
                               std::uint32_t mask) {
@@ -16,6 +22,10 @@ void InteractionDetector::add(TriggerComponent& owner, host::Query::Shape shape,
 
 void InteractionDetector::evaluate() {
     dropOrphans();
+    if (queries_.size() > maxQueries) {
+        Log(host_.log()).warning(fmt::format("More than {} triggers in a frame; the rest are not tested", maxQueries));
+        keepNewest(maxQueries);
+    }
     results_.clear();
     auto* service = host_.trigger();
     if (!service || !service->evaluate(queries_, results_)) {

@@ -1,10 +1,19 @@
 #include "storyrt/stage/resource_groups.hpp"
 
+#include <fmt/core.h>
+
+#include "storyrt/foundation/weight.hpp"
 #include "storyrt/host/system.hpp"
 #include "storyrt/stage/object_assets.hpp"
 #include "storyrt/stage/stage.hpp"
 
 namespace storyrt {
+namespace {
+
+/// By the weight of their definitions: many names may share one long table of clips.
+constexpr std::size_t maxClips = 100'000;
+
+}  // namespace
 
 Handle<host::ResourceGroup> ResourceGroups::createResourceGroup(std::string_view id) {
     std::erase_if(groups_, [](const auto& group) { return !group; });
@@ -25,7 +34,12 @@ void ResourceGroups::destroyAllResourceGroups() {
 void ResourceGroups::addScene(host::ResourceGroup& group, std::string_view name,
                               std::span<const std::string> objectNames) const {
     const auto& definitions = stage_.definitions();
+    std::size_t clips = 0;
     for (const auto& objectName : objectNames) {
+        clips += weight(definitions["audio"].value()[objectName]["clips"], 2, maxClips);
+        if (clips > maxClips) {
+            return stage_.log().warning(fmt::format("The state '{}' has too many sounds to prefetch", name));
+        }
         for (const auto& asset : audioAssets(definitions, objectName)) asset.type->addTo(group, asset.uri);
         const auto actor = definitions["actors"][objectName].orElse(definitions["cameras"][objectName]);
         for (const auto& asset : actorAssets(actor, name)) asset.type->addTo(group, asset.uri);
