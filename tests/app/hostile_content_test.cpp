@@ -129,6 +129,14 @@ TEST(HostileContent, FlipbooksEndWithTheStory) {
     EXPECT_EQ(test.engine.liveObjects(), 0U);
 }
 
+TEST(HostileContent, ASaveOfAnyDurationCanBeRestored) {
+    for (const std::string duration : {"-math.huge", "math.huge", "0/0", "-1"}) {
+        TestStory test("machine('Main', {start = {duration = " + duration + "}})");
+        test.frames(2);
+        EXPECT_TRUE(test.story.saves().quickSave() && test.story.saves().quickLoad()) << duration;
+    }
+}
+
 TEST(HostileContent, ATableThatUnfoldsWithoutEndIsNotSaved) {
     TestStory test(R"(
         local bomb = {}

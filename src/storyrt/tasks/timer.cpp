@@ -1,6 +1,8 @@
 #include "storyrt/tasks/timer.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "storyrt/foundation/table.hpp"
 
@@ -35,7 +37,8 @@ double Timer::wrap(double duration) {
 
 bool Timer::clamp(double duration) {
     if (!(localtime > duration)) return false;
-    localtime = duration;
+    // A clock at minus infinity would never move again, and its save could not be restored.
+    localtime = std::max(duration, std::numeric_limits<double>::lowest());
     return true;
 }
 
