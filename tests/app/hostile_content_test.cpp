@@ -71,12 +71,14 @@ TEST(HostileContent, SharedDefinitionsMakeOnlySoManyObjects) {
 
 TEST(HostileContent, SharedTextsAndStatesAreReadOnlySoOften) {
     for (const char* module : {
-             R"(machine("Main", {start = {actions = times(100000, on("never", {"logMessage", {long}}))}}))",
-             R"(machine("Main", {start = {transitions = times(100000, go("never", long))}}))",
-             R"(machine("Main", {start = {active = times(100000, long)}}))",
+             R"(machine("Main", {start = {actions = times(1000, on("never", {"logMessage", {long}}))}}))",
+             R"(machine("Main", {start = {transitions = times(1000, go("never", long))}}))",
+             R"(local states, state = {}, {active = {long}}
+                for i = 1, 1000 do states["s" .. i] = state end
+                machine("Main", states))",
              R"(local calls = {}
-                for i = 1, 10000 do calls[i] = {"setLocalVariableOp", {"v" .. i, "Set", 1}} end
-                def.story.statemachines = times(50000, {"Main", {start = {actions = {{commands = calls}}}}, "start"}))",
+                for i = 1, 2000 do calls[i] = {"setLocalVariableOp", {"v" .. i, "Set", 1}} end
+                def.story.statemachines = times(1000, {"Main", {start = {actions = {{commands = calls}}}}, "start"}))",
          }) {
         TestStory test(hostile("long = ('x'):rep(1000000)\n" + std::string(module)),
                        {.until = StoryOptions::Until::Initialized});

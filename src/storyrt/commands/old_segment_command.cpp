@@ -28,9 +28,10 @@ void prefetchAhead(Stage& stage, FSMState& state) {
     const auto groups = std::make_shared<FSM::GroupList>();
     std::set<std::string_view> visited;
     for (const auto& transition : state.def().transitions) {
-        if (!transition.destination) continue;
-        if (!visited.insert(transition.dest).second) continue;
-        groups->push_back(prefetchDestination(stage, state, *transition.destination));
+        if (!transition.destination || !state.spend(transition.destination->transitions.size())) continue;
+        if (visited.insert(transition.dest).second) {
+            groups->push_back(prefetchDestination(stage, state, *transition.destination));
+        }
         stage.cleanupScheduler().schedule(0, [&stage, machine = Handle(&state.owner()), name = transition.dest,
                                               groups] { cleanUpAfter(stage, machine, name, *groups); });
         downloadDestinations(state.owner(), *transition.destination);

@@ -1,5 +1,3 @@
-#include <set>
-
 #include <fmt/core.h>
 
 #include "storyrt/commands/families.hpp"
@@ -17,9 +15,8 @@ using namespace parameters;
 void prefetchAhead(Stage& stage, FSMState& state) {
     auto& machine = state.owner();
     const auto siblings = std::make_shared<FSM::GroupList>();
-    std::set<const StateDef*> seen;
     for (const auto& transition : state.def().transitions) {
-        if (!transition.destination || !seen.insert(transition.destination).second) continue;
+        if (!transition.destination || !state.spend(transition.destination->transitions.size())) continue;
         if (machine.notes.prefetchGroups.try_emplace(transition.dest, siblings).second) {
             siblings->push_back(prefetchDestination(stage, state, *transition.destination));
         }
