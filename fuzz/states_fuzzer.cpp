@@ -12,12 +12,15 @@
 namespace storyrt::fuzz {
 namespace {
 
-void damageDefinitions(const Value& globals, Choices& choices) {
+/// Gives every table that was ever part of them, because damage may cut a cycle off from the tree.
+TablePtr damageDefinitions(const Value& globals, Choices& choices) {
+    auto tables = tablesOf(globals);
     const Value def = globals["def"];
     for (auto count = choices.below(12); count > 0; --count) {
         const char* category = choices.among({"actors", "actors", "actors", "cameras", "story", "lights", "audio"});
-        damage(choices.oneIn(4) ? globals : def[category], choices, true);
+        tables->append(tablesOf(damage(choices.oneIn(4) ? globals : def[category], choices, true)));
     }
+    return tables;
 }
 
 void play(Trial& trial, Choices& choices) {
@@ -45,12 +48,11 @@ void tryStory(std::string_view input) {
     Choices vandal(script.bytes(160));
 
     const Value globals = specimen().globals();
-    TablePtr tables;  // Damage may cut a cycle off from the tree.
+    TablePtr tables;
     {
         Trial trial(anyDevice(viewer));
         globals["def"]["story"].table()->set("statemachines", anyMachines(script, trial.vocabulary()));
-        tables = tablesOf(globals);
-        damageDefinitions(globals, vandal);
+        tables = damageDefinitions(globals, vandal);
         if (isVerbose()) {
             const auto text = table_text::val_to_str(globals);
             print(text ? *text : text.failure().message);

@@ -175,8 +175,8 @@ Value anyValue(Choices& choices, int depth) {
     return table;
 }
 
-void damage(const Value& root, Choices& choices, bool share) {
-    if (!root.table()) return;
+Value damage(const Value& root, Choices& choices, bool share) {
+    if (!root.table()) return {};
     const Place place = anyPlace(root, choices);
     Value value;
     if (share && choices.oneIn(5)) {
@@ -187,7 +187,8 @@ void damage(const Value& root, Choices& choices, bool share) {
     } else {
         value = anyValue(choices);
     }
-    place.table.table()->set(place.entry.key, std::move(value));
+    place.table.table()->set(place.entry.key, value);
+    return value;
 }
 
 }  // namespace storyrt::fuzz

@@ -24,7 +24,7 @@ std::string anyText(Choices& choices);
 Value anyValue(Choices& choices, int depth = 2);
 
 /// Changes one entry somewhere below `root`. With `share` the new value may be another part of `root`, which makes
-/// tables that are shared or hold themselves.
-void damage(const Value& root, Choices& choices, bool share);
+/// tables that are shared or hold themselves. Gives the new value.
+Value damage(const Value& root, Choices& choices, bool share);
 
 }  // namespace storyrt::fuzz
