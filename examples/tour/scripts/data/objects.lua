@@ -17,7 +17,12 @@ def.actors.lantern = actor("lantern", -4, -8)
 def.actors.lantern.components = {
     gaze("lantern_seen", 1.8, 1),
     -- Sounds find an emitter by its object's name, so the component must be named like this.
-    {type = "AudioEmitterComponent", name = "lantern__audioemittercomponent", spatialType = "3D"},
+    {
+        type = "AudioEmitterComponent",
+        name = "lantern__audioemittercomponent",
+        spatialType = "3D",
+        distanceAttenuation = {"Linear", 2, 40, 1, 0}, -- full volume within 2 units, none beyond 40
+    },
 }
 -- Animations are listed by the state in which they play: first frame, last frame, looping.
 def.actors.lantern.animation = {admire = {"tour:anims/lantern_swing.vkn", 0, 47, false}}
