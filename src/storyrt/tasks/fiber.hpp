@@ -16,6 +16,10 @@ namespace storyrt {
 // told. The functions below it leave every switch to us.
 namespace fcontext = boost::context::detail;
 
+/// `jump_fcontext` itself, with a result that our public header can name. Converting it would undo the tail call.
+Resumer jumpToResumer(void* context, void* data) asm("jump_fcontext");
+static_assert(sizeof(Resumer) == sizeof(fcontext::transfer_t));
+
 /// A function that runs on a stack of its own, so that it can stop at any depth of calls and go on later.
 /// Only this folder's sources include it.
 class Fiber {
@@ -40,7 +44,9 @@ public:
     /// Runs a fresh or suspended function until it suspends or ends.
     void resume(Exceptions& thread);
     /// Called by the function, to return from `resume`.
-    void suspend(double seconds);
+    Resumer suspend(double seconds);
+    /// Called by the function next, with what `suspend` gave.
+    void resumed(Resumer resumer);
 
     /// Asks the processor for the part of the stack that `resume` reads first.
     void prefetch() const {
@@ -70,6 +76,7 @@ private:
     bool unwinding_ = false;
 
     Stack stack_;
+    void* fakeStack_ = nullptr;
     const void* resumerBottom_ = nullptr;
     std::size_t resumerSize_ = 0;
     std::function<void()> function_;
@@ -93,16 +100,17 @@ private:
     context_.running_ = outer;
 }
 
-[[gnu::always_inline]] inline void Fiber::suspend(double seconds) {
+[[gnu::always_inline]] inline Resumer Fiber::suspend(double seconds) {
     if (unwinding_) throw Unwind{};
     yielded_ = seconds;
     status_ = Status::Suspended;
+    sanitizer::startSwitch(&fakeStack_, resumerBottom_, resumerSize_);
+    return jumpToResumer(other_, nullptr);
+}
 
-    void* fakeStack = nullptr;
-    sanitizer::startSwitch(&fakeStack, resumerBottom_, resumerSize_);
-    other_ = fcontext::jump_fcontext(other_, nullptr).fctx;
-    sanitizer::finishSwitch(fakeStack, &resumerBottom_, &resumerSize_);
-
+inline void Fiber::resumed(Resumer resumer) {
+    sanitizer::finishSwitch(fakeStack_, &resumerBottom_, &resumerSize_);
+    other_ = resumer.context;
     if (unwinding_) throw Unwind{};
 }
 

@@ -6,9 +6,13 @@
 
 namespace storyrt {
 
-void TaskContext::yield(double secs) {
+Resumer TaskContext::beginYield(double secs) {
     if (!running_) throw std::logic_error("attempt to yield from outside a task");
-    running_->suspend(secs);
+    return running_->suspend(secs);
+}
+
+void TaskContext::finishYield(Resumer resumer) {
+    running_->resumed(resumer);
 }
 
 }  // namespace storyrt

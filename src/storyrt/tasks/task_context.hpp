@@ -10,6 +10,12 @@ namespace storyrt {
 
 class Fiber;
 
+/// What a switch of stacks hands to the task that goes on.
+struct Resumer {
+    void* context;
+    void* data;
+};
+
 /// What the schedulers of one runtime share. It must outlive them.
 class TaskContext {
 public:
@@ -19,7 +25,7 @@ public:
     ///
     /// When the task is removed meanwhile, this throws something that is no `std::exception`, to unwind the task's
     /// stack. So never yield below a destructor, and rethrow whatever `catch (...)` catches.
-    void yield(double secs = 0);
+    void yield(double secs = 0) { finishYield(beginYield(secs)); }
     bool insideTask() const { return running_ != nullptr; }
     /// Tells tasks apart: the innermost one that is running, or null.
     const Fiber* runningTask() const { return running_; }
@@ -34,6 +40,11 @@ private:
     friend class Fiber;
     friend class Scheduler;
     friend class TaskList;
+
+    /// The processor mispredicts every return that follows a switch of stacks. So `yield` is in two halves, of which
+    /// the first ends with the switch and the second is called after it.
+    Resumer beginYield(double secs);
+    void finishYield(Resumer resumer);
 
     const host::Time& time_;
     const Log& log_;
