@@ -48,6 +48,7 @@ TablePtr tablesOf(const Value& value) {
         if (entry.table() && seen.insert(entry.table()).second) found->append(entry);
     };
     add(value);
+    // NOLINTNEXTLINE(modernize-loop-convert): the list grows meanwhile.
     for (std::size_t index = 0; index < found->items().size(); ++index) {
         const Table& table = *found->items()[index].table();
         for (const Value& item : table.items()) add(item);
