@@ -26,11 +26,13 @@ TEST(TableText, WritesAndReadsEachForm) {
         {Table::record({{1, 10}, {"name", "x"}, {2.5, false}, {true, Table::make()}}),
          R"({10,[true]={},[2.5]=false,["name"]="x"})"},
         {Table::list({-1.5, 1e20, 1e-7, 1.0 / 3}), "{-1.5,1e+20,1e-07,0.33333333333333}"},
-        {Table::list({math::infinity, -math::infinity, -std::nan("")}), "{inf,-inf,nan}"},
+        {Table::list({math::infinity, -math::infinity, -std::nan("")}), "{math.huge,-math.huge,0/0}"},
         {R"(say "hi")", R"('say "hi"')"},
         {"it's", R"("it's")"},
         {R"("it's")", R"("\"it's\"")"},
-        {"a\nb\\n\r", "\"a\\nb\\\\n\r\""},
+        {"a\nb\\n\r\t\x01"
+         "7\x7f",
+         R"("a\nb\\n\013\009\0017\127")"},
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(*val_to_str(value), text);
@@ -43,7 +45,7 @@ TEST(TableText, WritesAndReadsEachForm) {
 TEST(TableText, EveryShortTextOfAwkwardBytesReadsBackUnchanged) {
     std::vector<std::string> texts{""};
     for (std::size_t next = 0; texts[next].size() < 4; ++next) {
-        for (const char c : {'\\', 'n', '\n', '"', '\'', '\0', '\xff'}) texts.push_back(texts[next] + c);
+        for (const char c : {'\\', 'n', '\n', '\r', '"', '\'', '\0', '1', '\xff'}) texts.push_back(texts[next] + c);
     }
     for (const auto& text : texts) {
         const auto back = read(*val_to_str(Table::record({{text, text}})));
@@ -56,6 +58,9 @@ TEST(TableText, ReadsWhatItWouldNotWrite) {
     EXPECT_EQ(*read(R"("C:\temp")"), "C:\\temp");
     EXPECT_EQ(*read(R"('a\"\')"), "a\\\"\\");
     EXPECT_EQ(*read("-1e999"), -math::infinity);
+    // Older files: numbers the writer no longer gives, control characters as they are, and a backslash before digits.
+    EXPECT_EQ(*val_to_str(*read("{inf,-inf,nan}")), "{math.huge,-math.huge,0/0}");
+    EXPECT_EQ(*read("\"a\rb\\\\001\""), "a\rb\\001");
     EXPECT_EQ(*read("1E-999"), 0);
     EXPECT_EQ(*val_to_str(*read("{[3]=3,1,2}")), "{1,2,3}");
 }
@@ -85,6 +90,18 @@ TEST(TableText, ReaderWriterAndCopyShareOneDepthLimit) {
     std::string keys;
     for (int level = 0; level < 100'000; ++level) keys += "{[";
     EXPECT_FALSE(read(keys));
+}
+
+TEST(TableText, ReaderAndWriterShareOneLimitOnEntries) {
+    const auto list = Table::make();
+    for (std::size_t entry = 0; entry < Ancestry::maxWeight; ++entry) list->append(0);
+    const auto largest = val_to_str(list);
+    ASSERT_TRUE(largest);
+    EXPECT_TRUE(read(*largest));
+
+    EXPECT_THAT(read("{0," + largest->substr(1)).failure().message, testing::HasSubstr("too many entries"));
+    list->append(0);
+    EXPECT_FALSE(val_to_str(list));
 }
 
 TEST(TableText, ACycleIsReportedButASharedTableIsWrittenTwice) {

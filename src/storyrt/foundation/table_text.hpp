@@ -7,7 +7,9 @@
 #include "storyrt/foundation/value.hpp"
 
 /// The text form of saves: `{10,"a",["name"]="x",[7]=true}`. Texts read back unchanged, and numbers with 14 significant
-/// digits; `inf`, `-inf` and `nan` are numbers too.
+/// digits. What is written loads as a module's expression too: infinities are `math.huge` and `-math.huge`, not a
+/// number is `0/0`, and control characters are escaped. The reader also takes `inf`, `-inf` and `nan`, as older files
+/// have them.
 namespace storyrt::table_text {
 
 /// Fails for a table that holds itself or passes the limits of `Ancestry`, so what is written can be read.
@@ -18,7 +20,8 @@ Result<std::string> val_to_str(const Value& value);
 /// A key with its brackets.
 Result<std::string> key_to_str(const Value& key);
 
-/// Reads one whole value and runs nothing. Anything else, white space too, fails with the offset of the first bad byte.
+/// Reads one whole value and runs nothing. Anything else, white space too, fails with the offset of the first bad byte,
+/// and so does a value beyond the limits of `Ancestry`.
 Result<Value> read(std::string_view text);
 
 }  // namespace storyrt::table_text

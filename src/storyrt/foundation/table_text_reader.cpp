@@ -3,11 +3,13 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <fmt/core.h>
 
 #include "storyrt/foundation/ancestry.hpp"
 #include "storyrt/foundation/table_text.hpp"
+#include "storyrt/foundation/weight.hpp"
 
 namespace storyrt {
 namespace {
@@ -31,9 +33,10 @@ private:
         if (skip('\'')) return readText('\'');
         if (skip("true")) return true;
         if (skip("false")) return false;
-        if (skip("nan")) return std::numeric_limits<double>::quiet_NaN();
-        if (skip("inf")) return std::numeric_limits<double>::infinity();
-        if (skip("-inf")) return -std::numeric_limits<double>::infinity();
+        // The writer's forms first, then those of older files.
+        if (skip("0/0") || skip("nan")) return std::numeric_limits<double>::quiet_NaN();
+        if (skip("math.huge") || skip("inf")) return std::numeric_limits<double>::infinity();
+        if (skip("-math.huge") || skip("-inf")) return -std::numeric_limits<double>::infinity();
         return readNumber();
     }
 
@@ -47,6 +50,9 @@ private:
             if (key.isNil()) return {};
             Value value = readValue(depth);
             if (value.isNil()) return {};
+            // What the writer would refuse to write.
+            entries_ += 1 + textWeight(key) + textWeight(value);
+            if (entries_ > Ancestry::maxWeight) return fail("tables unfold to too many entries");
             table->set(std::move(key), std::move(value));
         } while (skip(','));
         if (!skip('}')) return fail("expected ',' or '}'");
@@ -76,8 +82,21 @@ private:
     char readEscape(char quote) {
         if (skip('n')) return '\n';
         if (quote == '"' && skip('"')) return '"';
+        if (const auto code = readCode()) return static_cast<char>(*code);
         skip('\\');
         return '\\';
+    }
+
+    /// Three decimal digits, as the writer gives a control character.
+    std::optional<unsigned> readCode() {
+        constexpr std::size_t digits = 3;
+        unsigned code = 0;
+        const auto end = rest_.substr(0, digits);
+        const auto [last, error] = std::from_chars(end.data(), end.data() + end.size(), code);
+        if (error != std::errc() || last != end.data() + digits || code > std::numeric_limits<unsigned char>::max())
+            return std::nullopt;
+        rest_.remove_prefix(digits);
+        return code;
     }
 
     Value readNumber() {
@@ -120,6 +139,7 @@ private:
     std::string_view whole_;
     std::string_view rest_;
     std::string_view problem_;
+    std::size_t entries_ = 0;
 };
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "storyrt/foundation/table.hpp"
 
+#include <cmath>
+
+#include <fmt/core.h>
+
 #include "storyrt/foundation/ancestry.hpp"
 #include "storyrt/foundation/files.hpp"
 #include "storyrt/foundation/table_text.hpp"
@@ -15,6 +19,8 @@ public:
             writeTable(*table);
         } else if (const auto* text = value.text()) {
             writeText(*text);
+        } else if (const auto number = value.number()) {
+            writeNumber(*number);
         } else {
             out_ += toText(value);
         }
@@ -51,13 +57,32 @@ public:
     }
 
 private:
+    /// As the expressions that a module would write, so that the text can be loaded as one.
+    void writeNumber(double number) {
+        if (std::isnan(number)) {
+            out_ += "0/0";
+        } else if (std::isinf(number)) {
+            out_ += number < 0 ? "-math.huge" : "math.huge";
+        } else {
+            out_ += toText(number);
+        }
+    }
+
+    /// Control characters are escaped, since a module cannot hold a line break inside a text.
     void writeText(std::string_view text) {
         const auto holds = [text](char c) { return text.find(c) != std::string_view::npos; };
         const char quote = holds('"') && !holds('\'') ? '\'' : '"';
         out_ += quote;
         for (const char c : text) {
-            if (c == '\n' || c == '\\' || c == quote) out_ += '\\';
-            out_ += c == '\n' ? 'n' : c;
+            const auto byte = static_cast<unsigned char>(c);
+            if (c == '\n') {
+                out_ += "\\n";
+            } else if (byte < ' ' || byte == 0x7f) {
+                out_ += fmt::format("\\{:03d}", byte);
+            } else {
+                if (c == '\\' || c == quote) out_ += '\\';
+                out_ += c;
+            }
         }
         out_ += quote;
     }
