@@ -1,7 +1,5 @@
 #include "storyrt/story/saves/serializer.hpp"
 
-#include <algorithm>
-
 #include "storyrt/foundation/files.hpp"
 #include "storyrt/foundation/table_text.hpp"
 
@@ -20,33 +18,38 @@ Result<Serializer> Serializer::fromList(const Value& pairs) {
 }
 
 void Serializer::store(std::string tag, Value value) {
+    index_[tag].push_back(data_.size());
     data_.push_back({std::move(tag), std::move(value)});
 }
 
 Value Serializer::access(std::string_view tag) const {
-    const auto pair = std::ranges::find(data_, tag, &Pair::tag);
-    return pair == data_.end() ? Value() : pair->value;
+    const auto positions = index_.find(tag);
+    return positions == index_.end() || positions->second.empty() ? Value() : data_[positions->second.front()].value;
 }
 
 std::optional<Value> Serializer::takeFirst(std::string_view tag) {
-    const auto pair = std::ranges::find(data_, tag, &Pair::tag);
-    return pair == data_.end() ? std::nullopt : std::optional(take(pair));
+    return take(tag, true);
 }
 
 std::optional<Value> Serializer::takeLast(std::string_view tag) {
-    const auto pair = std::ranges::find(data_.rbegin(), data_.rend(), tag, &Pair::tag);
-    return pair == data_.rend() ? std::nullopt : std::optional(take(std::prev(pair.base())));
+    return take(tag, false);
 }
 
-Value Serializer::take(std::vector<Pair>::const_iterator pair) {
-    auto value = pair->value;
-    data_.erase(pair);
-    return value;
+std::optional<Value> Serializer::take(std::string_view tag, bool first) {
+    const auto found = index_.find(tag);
+    if (found == index_.end() || found->second.empty()) return std::nullopt;
+    auto& positions = found->second;
+    auto& pair = data_[first ? positions.front() : positions.back()];
+    first ? positions.pop_front() : positions.pop_back();
+    pair.taken = true;
+    return std::move(pair.value);
 }
 
 TablePtr Serializer::toList() const {
     auto list = Table::make();
-    for (const auto& [tag, value] : data_) list->append(Table::list({tag, value}));
+    for (const auto& [tag, value, taken] : data_) {
+        if (!taken) list->append(Table::list({tag, value}));
+    }
     return list;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <string>
+#include <unordered_map>
 
 #include "storyrt/foundation/log.hpp"
 #include "storyrt/foundation/result.hpp"
@@ -19,6 +21,7 @@ public:
     /// The value of the first pair with that tag.
     Value access(std::string_view tag) const;
     /// Removes the first pair with that tag, or the last, and gives its value. Empty when there is no such pair.
+    /// Neither searches the pairs.
     std::optional<Value> takeFirst(std::string_view tag);
     std::optional<Value> takeLast(std::string_view tag);
 
@@ -33,11 +36,19 @@ private:
     struct Pair {
         std::string tag;
         Value value;
+        bool taken = false;
     };
+    struct TagHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view tag) const { return std::hash<std::string_view>()(tag); }
+    };
+    /// The positions of the pairs that are left, by tag, in the order of the pairs.
+    using Index = std::unordered_map<std::string, std::deque<std::size_t>, TagHash, std::equal_to<>>;
 
-    Value take(std::vector<Pair>::const_iterator pair);
+    std::optional<Value> take(std::string_view tag, bool first);
 
     std::vector<Pair> data_;
+    Index index_;
 };
 
 /// The value whose table text a file holds.
