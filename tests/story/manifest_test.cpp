@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "storyrt/story/manifest/material_reader.hpp"
@@ -117,6 +119,33 @@ TEST(Manifest, ReadsNothingOutsideTheRawFolderAndReportsAFailedWrite) {
     test.folder.write("raw/streaming-assets.xml", "old");
     ASSERT_TRUE(generateStreamingData(test.runtime.environment()));
     EXPECT_THAT(test.folder.read("raw/streaming-assets.xml"), Not(HasSubstr("hidden")));
+}
+
+TEST(Manifest, NeedsNoRenderGraphThoughPlayingDoes) {
+    TestStory test(R"(def.rgraph = {} machine("Main", {start = {}}))", loadedOnly);
+    test.folder.write("raw/streaming-assets.xml", "old");
+    EXPECT_TRUE(generateStreamingData(test.runtime.environment()));
+    EXPECT_THROW(test.initialize(), std::runtime_error);
+    EXPECT_THAT(test.log.errors.back(), HasSubstr(R"(no render graph "defaultrg")"));
+}
+
+TEST(Manifest, RefusesWhatPassesTheLimitsOfPlaying) {
+    // Each of the states lists every actor. Their long names weigh 11 entries each, and 220 * 220 * 11 passes the limit
+    // that playing enforces.
+    TestStory test(R"(
+        local names, states = {}, {}
+        for i = 1, 220 do
+            names[i] = ("a"):rep(1280) .. i
+            def.actors[names[i]] = {model = "p:" .. i .. ".vkd"}
+        end
+        for i = 1, 220 do states["s" .. i] = {active = names} end
+        machine("Main", states, "s1"))",
+                   loadedOnly);
+    const auto written = generateStreamingData(test.runtime.environment());
+    ASSERT_FALSE(written);
+    EXPECT_THAT(written.failure().message, HasSubstr("limits"));
+    EXPECT_EQ(test.log.count("more than 500000 entries"), 1);
+    EXPECT_FALSE(std::filesystem::exists(test.folder / "raw/streaming-assets.xml"));
 }
 
 TEST(MaterialReader, ReadsTheDataOfAModuleAndRefusesCode) {

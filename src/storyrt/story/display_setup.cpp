@@ -1,6 +1,7 @@
 #include "storyrt/story/display_setup.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "storyrt/foundation/table.hpp"
 #include "storyrt/foundation/weight.hpp"
@@ -23,11 +24,14 @@ Result<> checkRenderGraphs(const DefinitionTree& definitions) {
     constexpr int depth = 5;
     constexpr std::size_t maxWeight = 1'000'000;
     if (weight(definitions["rgraph"].value(), depth, maxWeight) > maxWeight) return Failure{"def.rgraph is too large"};
+    return {};
+}
 
+void requireDefaultRenderGraph(const DefinitionTree& definitions) {
     for (const auto& graph : definitions["rgraph"].fields()) {
-        if (graph.table() && graphName(graph) == defaultGraph) return {};
+        if (graph.table() && graphName(graph) == defaultGraph) return;
     }
-    return Failure{"def.rgraph has no render graph \"defaultrg\""};
+    throw std::runtime_error("def.rgraph has no render graph \"defaultrg\"");
 }
 
 void applyResolutionScale(Stage& stage) {

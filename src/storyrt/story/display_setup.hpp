@@ -5,8 +5,10 @@
 
 namespace storyrt {
 
-/// Fails unless the definition tree holds the render graph that every story starts with.
+/// Fails when the render graphs are too large to read.
 Result<> checkRenderGraphs(const DefinitionTree& definitions);
+/// Throws unless the definition tree holds the render graph that every story starts with.
+void requireDefaultRenderGraph(const DefinitionTree& definitions);
 
 /// Scales every render view's definition for the stage's size, by the `posteffects` settings. Do it only once.
 void applyResolutionScale(Stage& stage);

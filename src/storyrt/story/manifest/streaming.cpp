@@ -1,12 +1,15 @@
 #include "storyrt/story/manifest/streaming.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/core.h>
 
 #include "storyrt/foundation/files.hpp"
+#include "storyrt/foundation/weight.hpp"
 #include "storyrt/host/file_system.hpp"
 #include "storyrt/stage/object_assets.hpp"
+#include "storyrt/story/manifest/content_budget.hpp"
 #include "storyrt/story/manifest/manifest.hpp"
 #include "storyrt/story/manifest/material_reader.hpp"
 
@@ -14,10 +17,16 @@ namespace storyrt {
 namespace {
 
 constexpr std::string_view startUpFont = "common:fonts/courier_default_14.fnt";
+constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
 
 std::string pathOf(std::string uri) {
     std::ranges::replace(uri, ':', '/');
     return uri;
+}
+
+/// Of the entries of a list or a record, and of the records in it.
+std::size_t entriesOf(const Definition& definition) {
+    return weight(definition.value(), 2, unlimited);
 }
 
 std::string rawFolder(const Environment& environment) {
@@ -38,53 +47,71 @@ std::optional<double> minDurationOf(const Definition& state) {
 
 class ManifestBuilder {
 public:
-    explicit ManifestBuilder(const Environment& environment) : environment_(environment), def_(environment.def) {}
+    explicit ManifestBuilder(Environment& environment)
+        : environment_(environment), def_(environment.def), budget_(environment) {}
 
+    /// Throws `ContentTooLarge` when the definitions pass the limits that playing sets.
     Manifest build() {
         manifest_.chunks.push_back(startUpChunk());
-        const auto rows = def_.story()["statemachines"].items();
+        const auto machines = def_.story()["statemachines"];
+        budget_.spend(machines, entriesOf(machines));
+        const auto rows = machines.items();
         for (const auto& row : rows) numberStates(row[2], row[3].text(""));
         for (const auto& row : rows) addMachine(row);
         return std::move(manifest_);
     }
 
 private:
-    void addTextures(Manifest::Chunk& chunk, const std::string& modelPath) const {
+    /// Each model's material description is read once.
+    const std::vector<std::string>& texturesOfModel(const std::string& modelPath) {
+        const auto [known, added] = textures_.try_emplace(modelPath);
         constexpr std::size_t extensionSize = 4;
-        if (modelPath.size() < extensionSize || !modelPath.ends_with("vkd")) return;
+        if (!added || modelPath.size() < extensionSize || !modelPath.ends_with("vkd")) return known->second;
         auto file = modelPath.substr(0, modelPath.size() - extensionSize);
         file += environment_.host.moduleLoader().extension();
 
         const auto path = pathInside(rawFolder(environment_), file);
         const auto text = path ? readFile(*path) : path.failure();
         const auto materials = text ? readMaterials(*text) : text.failure();
-        if (!materials) return;
-        for (const auto& texture : texturesOf(*materials)) chunk.insert(pathOf(texture));
+        if (materials) {
+            for (const auto& texture : texturesOf(*materials)) known->second.push_back(pathOf(texture));
+        }
+        return known->second;
     }
 
-    void addObject(Manifest::Chunk& chunk, std::string_view name, std::string_view stateName) const {
-        for (const auto& asset : audioAssets(def_, name)) chunk.insert(pathOf(asset.uri));
+    /// `where` is the place that names the object.
+    void addObject(Manifest::Chunk& chunk, std::string_view name, std::string_view stateName, const Definition& where) {
+        const auto add = [&](const std::string& path) {
+            budget_.spend(where, 1 + textWeight(path));
+            chunk.insert(path);
+        };
+        for (const auto& asset : audioAssets(def_, name)) add(pathOf(asset.uri));
         const auto actor = def_["actors"][name].orElse(def_["cameras"][name]).orElse(def_["rgraph"][name]);
         for (const auto& asset : actorAssets(actor, stateName)) {
-            chunk.insert(pathOf(asset.uri));
-            if (asset.type == &resource::Model) addTextures(chunk, pathOf(asset.uri));
+            add(pathOf(asset.uri));
+            if (asset.type != &resource::Model) continue;
+            for (const auto& texture : texturesOfModel(pathOf(asset.uri))) add(texture);
         }
     }
 
-    Manifest::Chunk cameraChunk(std::string_view stateName) const {
+    Manifest::Chunk cameraChunk(std::string_view stateName) {
         Manifest::Chunk chunk;
-        if (const auto camera = def_.story()["camera"].text()) {
-            addObject(chunk, *camera, stateName);
-            addObject(chunk, "MainCameraRig", stateName);
+        const auto camera = def_.story()["camera"];
+        if (const auto name = camera.text()) {
+            addObject(chunk, *name, stateName, camera);
+            addObject(chunk, "MainCameraRig", stateName, camera);
         }
         return chunk;
     }
 
-    Manifest::Chunk startUpChunk() const {
+    Manifest::Chunk startUpChunk() {
         auto chunk = cameraChunk("");
-        for (const auto& graph : def_["rgraph"].fields()) {
-            addObject(chunk, graph.key(), "");
-            for (const auto& animation : graph["animation"].fields()) addObject(chunk, graph.key(), animation.key());
+        const auto graphs = def_["rgraph"];
+        budget_.spend(graphs, entriesOf(graphs));
+        for (const auto& graph : graphs.fields()) {
+            addObject(chunk, graph.key(), "", graph);
+            for (const auto& animation : graph["animation"].fields())
+                addObject(chunk, graph.key(), animation.key(), animation);
         }
         chunk.insert(pathOf(std::string(startUpFont)));
         return chunk;
@@ -99,6 +126,8 @@ private:
             pending.pop_back();
             if (!visited.insert(name).second) continue;
             order_.try_emplace(name, static_cast<int>(order_.size()) + 1);
+            const auto transitions = states[name]["transitions"];
+            budget_.spend(transitions, entriesOf(transitions));
             const auto destinations = destinationsOf(states[name]);
             pending.insert(pending.end(), destinations.rbegin(), destinations.rend());
         }
@@ -107,7 +136,9 @@ private:
     Manifest::State addState(const std::string& machineName, const Definition& state) {
         const auto& name = state.key();
         auto& chunk = manifest_.chunks.emplace_back(cameraChunk(name));
-        for (const auto& object : state["active"].texts()) addObject(chunk, object, name);
+        const auto active = state["active"];
+        budget_.spend(active, entriesOf(active));
+        for (const auto& object : active.texts()) addObject(chunk, object, name, active);
 
         const auto order = order_.find(name);
         if (order == order_.end()) environment_.log.warning(fmt::format("State {}:{} unreachable", machineName, name));
@@ -121,6 +152,7 @@ private:
     void addMachine(const Definition& row) {
         Manifest::Machine machine{.name = row[1].text(""), .initialState = row[3].text("")};
         if (row[2].table()) {
+            budget_.spend(row[2], weight(row[2].value(), 1, unlimited));
             auto& states = machine.states.emplace();
             for (const auto& state : row[2].fields()) states.push_back(addState(machine.name, state));
         }
@@ -129,14 +161,21 @@ private:
 
     const Environment& environment_;
     const DefinitionTree& def_;
+    ContentBudget budget_;
+    std::map<std::string, std::vector<std::string>> textures_;  ///< By model path.
     std::map<std::string, int> order_;
     Manifest manifest_;
 };
 
 }  // namespace
 
-Result<> generateStreamingData(const Environment& environment) {
-    const auto xml = ManifestBuilder(environment).build().toXml();
+Result<> generateStreamingData(Environment& environment) {
+    std::string xml;
+    try {
+        xml = ManifestBuilder(environment).build().toXml();
+    } catch (const ContentTooLarge& error) {
+        return Failure{fmt::format("No manifest: {}", error.what())};
+    }
     auto written = replaceFile(rawFolder(environment) + "/streaming-assets.xml", xml);
     if (!written) environment.log.message("Unable to create asset file:" + written.failure().message);
     return written;

@@ -6,7 +6,8 @@
 namespace storyrt {
 
 /// Writes the streaming manifest of the loaded definitions to "../raw/streaming-assets.xml", from the working folder.
-/// The story need not be running. A failure is in the log too.
-Result<> generateStreamingData(const Environment& environment);
+/// The story need not be running. It fails, writing nothing, when the definitions pass the limits that playing sets.
+/// A failure to write is in the log too.
+Result<> generateStreamingData(Environment& environment);
 
 }  // namespace storyrt
