@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -9,6 +10,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,6 +99,28 @@ Result<> flushFolder(const std::string& folder) {
     return {};
 }
 
+/// A temporary file of `replaceFile` is named for its process, and counts the attempts: ".1234-0.tmp".
+std::string temporaryName(::pid_t process, int attempt) {
+    return fmt::format(".{}-{}.tmp", process, attempt);
+}
+
+/// The process of a temporary file's name, or 0 for any other name.
+::pid_t processOf(std::string_view name) {
+    ::pid_t process = 0;
+    int attempt = 0;
+    const char* end = name.data() + name.size();
+    if (!name.starts_with('.')) return 0;
+    const auto first = std::from_chars(name.data() + 1, end, process);
+    if (first.ec != std::errc() || first.ptr == end || process <= 0) return 0;
+    const auto second = std::from_chars(first.ptr + 1, end, attempt);
+    if (second.ec != std::errc() || attempt < 0) return 0;
+    return name == temporaryName(process, attempt) ? process : 0;
+}
+
+bool isGone(::pid_t process) {
+    return ::kill(process, 0) != 0 && errno == ESRCH;
+}
+
 bool endsInside(const fs::path& link, const fs::path& folder) {
     std::error_code linkError, folderError;
     const auto target = fs::canonical(link, linkError);
@@ -125,7 +149,7 @@ Result<> replaceFile(const std::string& path, std::string_view content) {
 
     const std::string folder = fs::path(path).replace_filename(".");
     for (int attempt = 0;; ++attempt) {
-        const auto temporary = fmt::format("{}/.{}-{}.tmp", folder, ::getpid(), attempt);
+        const auto temporary = folder + "/" + temporaryName(::getpid(), attempt);
         Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL);
         if (!file && errno == EEXIST) continue;
         if (!file) return systemFailure(path);
@@ -138,6 +162,19 @@ Result<> replaceFile(const std::string& path, std::string_view content) {
         ::unlink(temporary.c_str());
         return reason;
     }
+}
+
+std::size_t removeAbandonedTemporaries(const std::string& folder) {
+    std::size_t removed = 0;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const auto process = processOf(entry->path().filename().string());
+        std::error_code unknown;
+        if (process == 0 || process == ::getpid() || !entry->is_regular_file(unknown) || entry->is_symlink(unknown))
+            continue;
+        if (isGone(process) && ::unlink(entry->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 Result<std::string> pathInside(const std::string& folder, std::string_view relative) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ Result<std::string> readFile(const std::string& path);
 /// Creates or replaces a regular file in an existing folder. Whatever fails, a power cut too, the path holds either all
 /// of the old content or all of the new.
 Result<> replaceFile(const std::string& path, std::string_view content);
+
+/// Removes from the folder the temporary files of `replaceFile` whose process is gone, as after a kill, and nothing
+/// else. Gives how many it removed.
+std::size_t removeAbandonedTemporaries(const std::string& folder);
 
 /// Joins a folder and a path that comes from outside. Fails when `relative` is empty or absolute, holds ".." or a NUL,
 /// or passes a symbolic link that does not end inside the folder. Neither needs to exist.
