@@ -24,7 +24,9 @@ Value read(const std::string& name, const std::string& text) {
 }  // namespace
 
 Value platformRecord(const Settings& settings, const std::string& packageFolder) {
-    const auto record = storyrt::Table::record({{"package", folderName(packageFolder)}, {"loadFile", "none"}});
+    constexpr double autosaveInterval = 60;
+    const auto record = storyrt::Table::record(
+        {{"package", folderName(packageFolder)}, {"loadFile", "none"}, {"autosaveInterval", autosaveInterval}});
     for (const auto& [name, text] : settings) record->set(name, read(name, text));
     return record;
 }

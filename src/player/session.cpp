@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "storyrt/story/story.hpp"
+
 namespace player {
 
 using storyrt::Failure;
@@ -26,7 +28,8 @@ Result<> Session::start() {
 ExitStatus Session::finish(const Result<>& outcome) {
     if (!outcome) engine_.log().write(storyrt::Severity::Error, outcome.failure().message);
     engine_.terminate();
-    return outcome && !runtime().failed() && !engine_.outputs().failed() ? ExitStatus::Success : ExitStatus::Failure;
+    const bool succeeded = outcome && !runtime().failed() && !runtime().story().hasUnwrittenOutput();
+    return succeeded && !engine_.outputs().failed() ? ExitStatus::Success : ExitStatus::Failure;
 }
 
 }  // namespace player

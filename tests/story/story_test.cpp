@@ -126,6 +126,35 @@ TEST(Story, ARestartKeepsVariablesAndTheRenderGraphAndLeavesNothingBehind) {
     EXPECT_EQ(test.engine.renderManager().state.draws, draws);
 }
 
+/// Notes, as its object goes, which of the story's other parts are still there.
+class TeardownProbe final : public Component {
+public:
+    TeardownProbe(const ComponentContext& context, std::vector<std::string>& seen) : Component(context), seen_(seen) {}
+
+    void onDestroy() override {
+        if (stage().find("GlobalSurroundEmitter")) seen_.emplace_back("audio");
+        if (stage().maincamera()) seen_.emplace_back("cameras");
+        if (stage().find("MainCameraRig")) seen_.emplace_back("registry");
+    }
+
+private:
+    std::vector<std::string>& seen_;
+};
+
+TEST(Story, TerminatesTheAtmosphericsAfterTheAudioAndBeforeTheCameras) {
+    // The engine's atmospherics carry no components, so a node stands in for them.
+    TestStory test(
+        R"(def.atmospherics.DefaultAtmospherics = {type = "Transform", components = {{type = "TeardownProbe"}}})",
+        {.until = Until::Loaded});
+    std::vector<std::string> seen;
+    test.story.componentTypes().add<TeardownProbe>("TeardownProbe", seen);
+    test.initialize();
+    test.passPreloadBarrier();
+
+    test.engine.terminate();
+    EXPECT_THAT(seen, ElementsAre("cameras", "registry"));
+}
+
 TEST(Story, BufferingCountsButEachEndResumesTheClock) {
     TestStory test("");
     test.story.beginBuffering();

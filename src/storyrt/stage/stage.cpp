@@ -32,11 +32,17 @@ Stage::~Stage() = default;
 
 void Stage::initScene() {
     scene_ = createScene();
+}
+
+void Stage::initFactory() {
     factory_.setScene(scene_);
 }
 
-void Stage::destroyScene() {
+void Stage::destroyFactory() {
     factory_.setScene({});
+}
+
+void Stage::destroyScene() {
     resourceGroups_.destroyAllResourceGroups();
     destroyAllObjects();
     factory_.destroyAll();
@@ -47,7 +53,14 @@ void Stage::destroyScene() {
 
 void Stage::initScheduler() {
     scheduler_.emplace(tasks(), "MainScheduler");
+}
+
+void Stage::initDispatcher() {
     dispatcher_.emplace(*scheduler_);
+}
+
+void Stage::destroyDispatcher() {
+    dispatcher_.reset();
 }
 
 void Stage::initCleanupScheduler() {
@@ -55,7 +68,6 @@ void Stage::initCleanupScheduler() {
 }
 
 void Stage::destroyScheduler() {
-    dispatcher_.reset();
     resourceGroups_.stopMonitor();
     cleanupScheduler_.reset();
     scheduler_.reset();

@@ -104,9 +104,15 @@ protected:
 
     // The stage's steps of the story's lifecycle.
     void initScene();
+    /// Objects are made on the scene from here on, until `destroyFactory`.
+    void initFactory();
+    void destroyFactory();
+    /// The factory must be gone first.
     void destroyScene();
     void initScheduler();
+    void initDispatcher();
     void initCleanupScheduler();
+    void destroyDispatcher();
     void destroyScheduler();
     void initCameras();
     void destroyCameras();

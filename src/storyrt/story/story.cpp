@@ -1,5 +1,7 @@
 #include "storyrt/story/story.hpp"
 
+#include <fmt/core.h>
+
 #include "storyrt/host/analytics.hpp"
 #include "storyrt/host/display_device.hpp"
 #include "storyrt/host/profiler.hpp"
@@ -10,6 +12,11 @@
 #include "storyrt/story/display_setup.hpp"
 
 namespace storyrt {
+namespace {
+
+constexpr std::string_view defaultAtmospherics = "DefaultAtmospherics";
+
+}  // namespace
 
 Story::Story(Environment& environment) : Stage(environment) {}
 
@@ -17,31 +24,40 @@ Story::~Story() = default;
 
 void Story::initialize() {
     log().message("Story_initialize");
+    requireDefaultRenderGraph(definitions());
     if (host().platform().candidate) debug().switchOff();
     host().system().setNiceness(-9, 4);
-
     initScene();
+    initFactory();
     initScheduler();
+    initDispatcher();
     initCameras();
     initAtmospherics();
     initAudio();
-    if (auto* profiler = host().profiler()) profiler->start();
+    initProfiler();
     initStateMachines();
-    host().analytics().start(host().platform().package);
-    videos().create(host(), definitions(), *scene(), maincamera() ? maincamera()->camera() : nullptr);
+    initAnalytics();
+    initVideos();
+    started_ = false;
     initMotionControllers();
     applyThreadSettings();
-    hudManager_.emplace(*this).createHUD(progressHud, progressHud);
+    initHUD();
     interactionDetector_.reset();
+    if (firstReshape_) rebuildDisplay();
+}
 
-    // The render graphs of a previous run went with its scene, and its rig may have faded the picture out.
-    if (!firstReshape_) return;
+void Story::rebuildDisplay() {
+    // A restart: the render graphs of the previous run went with its scene, and its rig may have faded the picture out.
     initDisplay();
     host().displayDevice().setOutputAlpha(1);
 }
 
 void Story::initAtmospherics() {
-    if (!findOrCreate("DefaultAtmospherics")) log().error("Failed to create DefaultAtmospherics");
+    if (!findOrCreate(defaultAtmospherics)) log().error(fmt::format("Failed to create {}", defaultAtmospherics));
+}
+
+void Story::destroyAtmospherics() {
+    destroy(defaultAtmospherics);
 }
 
 void Story::initAudio() {
@@ -59,6 +75,14 @@ void Story::destroyAudio() {
     audio_.destroySurroundEmitter();
 }
 
+void Story::initProfiler() {
+    if (auto* profiler = host().profiler()) profiler->start();
+}
+
+void Story::destroyProfiler() {
+    if (auto* profiler = host().profiler()) profiler->stop();
+}
+
 void Story::initStateMachines() {
     machines().build(definitions().root());
     scheduler().schedule(0, [this] { fsmUpdateTask(); });
@@ -69,6 +93,14 @@ void Story::fsmUpdateTask() {
         machines().update();
         tasks().yield();
     }
+}
+
+void Story::initAnalytics() {
+    host().analytics().start(host().platform().package);
+}
+
+void Story::initVideos() {
+    videos().create(host(), definitions(), *scene(), maincamera() ? maincamera()->camera() : nullptr);
 }
 
 void Story::initMotionControllers() {
@@ -82,6 +114,10 @@ void Story::applyThreadSettings() {
     if (!threads || !jobManager) return;
     jobManager->setMultithreaded(threads["enabled"].flag());
     jobManager->setActiveThreadCount(threads["threadCount"].integer(2));
+}
+
+void Story::initHUD() {
+    hudManager_.emplace(*this).createHUD(progressHud, progressHud);
 }
 
 void Story::initDisplay() {
@@ -109,6 +145,7 @@ void Story::restoreRenderGraph(const std::optional<std::string>& name) {
 }
 
 void Story::start() {
+    saves_.removeAbandonedWrites();
     startWith([this] {
         const auto& loadFile = host().platform().loadFile;
         if (loadFile && !saves_.scheduleRestoreOfLoadFile(*loadFile)) machines().run();
@@ -142,14 +179,23 @@ void Story::terminate() {
     hudManager_.reset();
     videos().destroy();
     host().analytics().stop();
-    if (auto* profiler = host().profiler()) profiler->stop();
+    destroyProfiler();
     destroyAudio();
+    destroyAtmospherics();
+    // The host keeps the render graphs, and the display mode has nothing to undo.
     destroyCameras();
+    destroyDispatcher();
     destroyScheduler();
-    saves_.abandonRestore();
-    releaseClock();
+    destroyFactory();
     destroyScene();
     host().system().reset();
+}
+
+void Story::destroyScheduler() {
+    // The machines go with it. So do the restore task and whatever buffering the tasks held.
+    Stage::destroyScheduler();
+    saves_.abandonRestore();
+    releaseClock();
 }
 
 void Story::restart() {

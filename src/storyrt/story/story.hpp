@@ -43,6 +43,11 @@ public:
     HUDManager& hudManager() { return hudManager_.value(); }
     MotionControllerManager& motionControllerManager() { return motionControllerManager_.value(); }
 
+    /// A save, a thumbnail or another file of the story could not be written. The story goes on, and the warning is
+    /// in the log already.
+    void noteUnwrittenOutput() { unwrittenOutput_ = true; }
+    bool hasUnwrittenOutput() const { return unwrittenOutput_; }
+
     AudioManager& audio() { return audio_; }
     CameraControllers& cameras() { return cameras_; }
     InteractionDetector& interactionDetector() { return interactionDetector_; }
@@ -52,13 +57,23 @@ private:
 
     void onClockChanged() override;
 
+    // The steps of `initialize` and `terminate`.
     void initAtmospherics();
+    void destroyAtmospherics();
     void initAudio();
     void destroyAudio();
+    void initProfiler();
+    void destroyProfiler();
     void initStateMachines();
     [[noreturn]] void fsmUpdateTask();
+    void initAnalytics();
+    void initVideos();
     void initMotionControllers();
     void applyThreadSettings();
+    void initHUD();
+    void destroyScheduler();
+    void rebuildDisplay();
+
     void initDisplay();
     void restoreRenderGraph(const std::optional<std::string>& name);
     /// `runMachines` is the step of starting that differs between a fresh start and a restore.
@@ -81,6 +96,7 @@ private:
     bool started_ = false;
     bool firstReshape_ = false;  ///< Set once the first reshape has scaled the render views.
     bool showFPS_ = false;
+    bool unwrittenOutput_ = false;
     std::uint32_t oldButtonMask_ = 0;
 };
 

@@ -48,8 +48,15 @@ void Story::checkGamepad() {
 }
 
 void Story::checkSaveKeys() {
-    if (pressed(host().input(), host::KB_F5)) saves_.quickSave();
-    if (pressed(host().input(), host::KB_F9)) saves_.quickLoad();
+    if (pressed(host().input(), host::KB_F5)) {
+        const auto name = saves_.quickSave();
+        log().message(name ? "F5: saved " + *name : "F5: the quick save could not be written");
+    }
+    if (pressed(host().input(), host::KB_F9)) {
+        const auto name = saves_.quickSaveToLoad();
+        if (!name) return log().message("F9: there is no quick save to load");
+        log().message(saves_.quickLoad() ? "F9: restoring " + *name : "F9: " + *name + " could not be loaded");
+    }
 }
 
 void Story::showBuffering() {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "storyrt/foundation/table.hpp"
-#include "storyrt/stage/stage.hpp"
+#include "storyrt/story/story.hpp"
 
 namespace storyrt {
 
@@ -16,7 +16,7 @@ public:
 
 /// One command of the editor link, with readers that throw `BadArgument`. A handler reads before it changes anything.
 struct EditorCommand {
-    Stage& stage;
+    Story& story;
     Value arguments;
 
     const std::string& text(std::string_view key) const;

@@ -13,18 +13,22 @@ namespace {
 
 /// Writes the category `lights` back into the package, as the definition module "override".
 void serializeLights(const EditorCommand& command) {
-    auto& stage = command.stage;
-    auto& host = stage.host();
-    const auto lights = table_text::tostring(stage.definitions()["lights"].table());
-    if (!lights) return stage.log().error("RPCCMD.serialize: " + lights.failure().message);
+    auto& story = command.story;
+    auto& host = story.host();
+    const auto lights = table_text::tostring(story.definitions()["lights"].table());
+    if (!lights) {
+        story.log().error("RPCCMD.serialize: " + lights.failure().message);
+        return story.noteUnwrittenOutput();
+    }
 
     const auto text = "def.lights=" + *lights;
     const auto module = fmt::format("scripts/data/override{}", host.moduleLoader().extension());
-    stage.log().message(
+    story.log().message(
         fmt::format("RPCCMD.serialize table: {} to file: {}/{}", text, host.platform().package, module));
     const auto path = pathInside(host.fileSystem().packageFolder(), module);
     if (const auto written = path ? replaceFile(*path, text) : path.failure(); !written) {
-        stage.log().error("RPCCMD.serialize: " + written.failure().message);
+        story.log().warning("RPCCMD.serialize: " + written.failure().message);
+        story.noteUnwrittenOutput();
     }
 }
 
@@ -51,7 +55,7 @@ void setLightColor(const EditorCommand& command, const EditedLight& edited) {
 
 void setSpotAngles(const EditorCommand& command, const EditedLight& edited) {
     const auto angles = command.numbers("values", 2);
-    command.stage.log().message(fmt::format("values: {}, {}", toText(angles[0]), toText(angles[1])));
+    command.story.log().message(fmt::format("values: {}, {}", toText(angles[0]), toText(angles[1])));
     edited.light.setSpotAngle(angles[0], angles[1]);
     edited.def.set("spotAngle", Table::list({angles[0], angles[1]}));
 }
@@ -81,16 +85,18 @@ void setDir(const EditorCommand& command, const EditedLight& edited) {
     edited.keepPose();
 }
 
-/// Makes a command of an edit. It does nothing unless "name" is both a registered light and a light's definition.
+/// Makes a command of an edit. It warns and does nothing unless "name" is both a registered light and a light's
+/// definition.
 template <void (*edit)(const EditorCommand&, const EditedLight&)>
 void editLight(const EditorCommand& command) {
-    auto& stage = command.stage;
-    stage.log().message("RPCCMD." + command.text("cmd"));
+    auto& story = command.story;
+    const auto& cmd = command.text("cmd");
+    story.log().message("RPCCMD." + cmd);
     const auto& name = command.text("name");
-    const auto object = stage.find(name);
+    const auto object = story.find(name);
     const auto light = object ? object->native().as<host::Light>() : nullptr;
-    auto* def = stage.definitions()["lights"][name].table();
-    if (!light || !def) return;
+    auto* def = story.definitions()["lights"][name].table();
+    if (!light || !def) return story.log().warning(fmt::format("RPCCMD.{}: there is no light \"{}\"", cmd, name));
 
     edit(command, {*light, *def});
     serializeLights(command);

@@ -46,7 +46,7 @@ void RPC::onCommand(std::string_view text) {
     const auto& log = story_.log();
     log.message(text);
     const auto json = Json::parse(text, nullptr, false);
-    if (!json.is_object()) return;
+    if (!json.is_object()) return log.warning("The editor's command is not a JSON object");
     log.message(fmt::format("RPC.onCommand: {}", text));
 
     const EditorCommand command{story_, toValue(json)};

@@ -10,12 +10,12 @@ namespace {
 
 template <void (host::Time::*change)()>
 void controlClock(const EditorCommand& command) {
-    command.stage.log().message("RPCCMD." + command.text("cmd"));
-    (command.stage.host().time().*change)();
+    command.story.log().message("RPCCMD." + command.text("cmd"));
+    (command.story.host().time().*change)();
 }
 
 void createParticleEmitter(const EditorCommand& command) {
-    auto& stage = command.stage;
+    auto& stage = command.story;
     stage.log().message("RPCCMD.createParticleEmitter");
     if (command.arguments["parentName"].isNil() || command.arguments["uri"].isNil() || !stage.scene()) return;
 
@@ -32,25 +32,25 @@ void setDebug(Stage& stage, const std::string& name, Value value) {
 void setDebugFlag(const EditorCommand& command) {
     const auto& name = command.text("flagName");
     const auto& value = command.arguments["flagValue"];
-    command.stage.log().message(fmt::format("setDebugFlag, name: {}, value: {}", name, toText(value)));
-    setDebug(command.stage, name, value != 0);
+    command.story.log().message(fmt::format("setDebugFlag, name: {}, value: {}", name, toText(value)));
+    setDebug(command.story, name, value != 0);
 }
 
 void setDebugInt(const EditorCommand& command) {
     const auto& name = command.text("name");
     const auto& value = command.arguments["value"];
-    command.stage.log().message(
+    command.story.log().message(
         fmt::format("setDebugInt, name: {}, value: {} which is a {}", name, toText(value), kindName(value.kind())));
     const auto number = toNumber(value);
-    setDebug(command.stage, name, number ? Value(*number) : Value());
+    setDebug(command.story, name, number ? Value(*number) : Value());
 }
 
 void setDebugColor(const EditorCommand& command) {
     const auto& name = command.text("name");
     const auto rgba = command.numbers("color", 4);
     const Color color{rgba[0], rgba[1], rgba[2], rgba[3]};
-    command.stage.log().message(fmt::format("setDebugColor name: {} -> {}", name, toText(color)));
-    setDebug(command.stage, name, toValue(color));
+    command.story.log().message(fmt::format("setDebugColor name: {} -> {}", name, toText(color)));
+    setDebug(command.story, name, toValue(color));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "storyrt/story/saves/saves.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include <fmt/core.h>
@@ -15,6 +16,8 @@ namespace storyrt {
 namespace {
 
 constexpr std::string_view saveFolder = "saves/";
+/// Seconds between autosaves where the engine gives no usable interval.
+constexpr double fallbackAutosaveInterval = 60;
 
 }  // namespace
 
@@ -53,12 +56,18 @@ bool Saves::save(const std::string& name, const Options& options) {
 
     auto content = capture();
     content.userinfo = options.userinfo;
-    if (!content.write().saveToDisk(*path, story_.log())) return false;
+    if (!content.write().saveToDisk(*path, story_.log())) {
+        story_.noteUnwrittenOutput();
+        return false;
+    }
 
     if (options.thumbnail) {
         const auto file = fmt::format("{}{}.tga", saveFolder, name);
-        const auto captured = story_.host().renderManager().captureThumbnail(file, options.thumbnailScale);
-        if (!captured) story_.log().warning(captured.failure().message);
+        if (const auto captured = story_.host().renderManager().captureThumbnail(file, options.thumbnailScale);
+            !captured) {
+            story_.log().warning(captured.failure().message);
+            story_.noteUnwrittenOutput();
+        }
     }
     return true;
 }
@@ -80,9 +89,21 @@ std::optional<std::string> Saves::quickSave() {
     return name;
 }
 
-bool Saves::quickLoad() {
+std::optional<std::string> Saves::quickSaveToLoad() {
     if (!quicksaveId_ && story_.persist()) quicksaveId_ = story_.persist()->lastQuickSaveId;
-    return quicksaveId_ && restore(fmt::format("quicksave_{}", *quicksaveId_));
+    return quicksaveId_ ? std::optional(fmt::format("quicksave_{}", *quicksaveId_)) : std::nullopt;
+}
+
+bool Saves::quickLoad() {
+    const auto name = quickSaveToLoad();
+    return name && restore(*name);
+}
+
+void Saves::removeAbandonedWrites() const {
+    const auto& log = story_.log();
+    const auto folder = pathInside(story_.host().fileSystem().workingFolder(), saveFolder);
+    if (const auto removed = folder ? removeAbandonedTemporaries(*folder) : 0; removed > 0)
+        log.message(fmt::format("Removed {} unfinished saves of earlier runs", removed));
 }
 
 void Saves::scheduleAutosaves() {
@@ -97,8 +118,20 @@ void Saves::autosaveTask() {
         autosaveId_ = id + 1;
         const auto name = fmt::format("autosave_{}", id);
         if (save(name, {.thumbnail = true})) story_.log().message("autosave: " + name);
-        story_.tasks().yield(story_.host().platform().autosaveInterval);
+        story_.tasks().yield(autosaveInterval());
     }
+}
+
+double Saves::autosaveInterval() {
+    const double interval = story_.host().platform().autosaveInterval;
+    if (std::isfinite(interval) && interval > 0) return interval;
+    if (!std::exchange(warnedOfInterval_, true)) {
+        story_.log().warning(
+            fmt::format("The setting autosaveInterval is {}, not a positive number of seconds: "
+                        "autosaving every {} seconds",
+                        toText(interval), toText(fallbackAutosaveInterval)));
+    }
+    return fallbackAutosaveInterval;
 }
 
 std::optional<SavedStory> Saves::read(const std::string& name) const {

@@ -27,6 +27,8 @@ public:
     bool saveCheckpoint(std::string_view label, const Value& caption = {});
     /// The name of the save, when it was written.
     std::optional<std::string> quickSave();
+    /// The quick save of this run, or else the one that `Persist` remembers.
+    std::optional<std::string> quickSaveToLoad();
     bool quickLoad();
 
     /// Restore the neighbour, in the engine's listing, of the save that was restored last.
@@ -47,6 +49,8 @@ private:
     friend Story;
 
     /// The story's steps of starting and terminating.
+    /// The files that writers killed half way through a save left behind.
+    void removeAbandonedWrites() const;
     void scheduleAutosaves();
     bool scheduleRestoreOfLoadFile(const std::string& name);
     void abandonRestore() { restoring_.reset(); }
@@ -57,6 +61,8 @@ private:
     void scheduleRestore(const std::string& name, SavedStory save);
     void restoreTask(const std::string& name);
     void autosaveTask();
+    /// The engine's, where that is a positive number of seconds.
+    double autosaveInterval();
     void loadNeighbour(int step);
 
     Story& story_;
@@ -66,6 +72,7 @@ private:
     std::optional<int> autosaveId_;    ///< Of the next autosave.
     std::optional<int> quicksaveId_;   ///< Of the last quick save.
     std::optional<std::string> lastFileLoaded_;
+    bool warnedOfInterval_ = false;
 };
 
 }  // namespace storyrt
