@@ -1,7 +1,11 @@
+#include <cmath>
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "nlohmann/json.hpp"
 #include "storyrt/foundation/table_text.hpp"
+#include "storyrt/math/scalar.hpp"
 #include "support/near.hpp"
 #include "support/test_story.hpp"
 
@@ -42,6 +46,30 @@ TEST(EditorLink, LightEditsAreWrittenBackAsAModule) {
     EXPECT_EQ(edited.node("sun").getLocal(), test.node("sun").getLocal());
 }
 
+TEST(EditorLink, TheOverrideFileLoadsBackWhatNoNumberOrTextCanSay) {
+    const std::string odd = R"(def.lights["odd\rname"] = {type = "PointLight", range = {1, math.huge}, wrap = 0/0,
+                                                       spotAngle = {-math.huge, 0}})";
+    TestStory test(odd + litStory.data());
+    test.engine.command(R"({"cmd": "setWrap", "name": "sun", "values": [0.25]})");
+    EXPECT_FALSE(test.story.hasUnwrittenOutput());
+
+    const auto module = test.folder.read(overrideFile);
+    TestStory edited(module + litStory.substr(litStory.find("machine")).data());
+    const auto light = edited.story.definitions()["lights"]["odd\rname"];
+    EXPECT_EQ(light["range"].vector2(), (Vector2{1, math::infinity}));
+    EXPECT_EQ(light["spotAngle"].vector2(), (Vector2{-math::infinity, 0}));
+    EXPECT_TRUE(std::isnan(light["wrap"].number(0)));
+}
+
+TEST(EditorLink, AnOverrideFileThatCannotBeWrittenIsAWarningThatTheStoryRemembers) {
+    TestStory test(litStory);
+    std::filesystem::create_directories(test.folder / overrideFile);
+    test.engine.command(R"({"cmd": "setWrap", "name": "sun", "values": [0.25]})");
+    EXPECT_THAT(test.log.warnings, ElementsAre(HasSubstr("override.lua")));
+    EXPECT_TRUE(test.story.hasUnwrittenOutput());
+    EXPECT_EQ(test.story.definitions()["lights"]["sun"]["wrap"].number(), 0.25);
+}
+
 TEST(EditorLink, BadCommandsAreErrorsAndChangeNothing) {
     TestStory test(litStory);
     const auto lights = [&] { return *table_text::val_to_str(test.story.definitions()["lights"].value()); };
@@ -69,9 +97,13 @@ TEST(EditorLink, BadCommandsAreErrorsAndChangeNothing) {
     }
     EXPECT_THAT(test.log.errors, ElementsAre("Unknown RPC command: nil"));
 
-    for (const auto* ignored : {"", "[1]", "{", R"({"cmd": "setWrap", "name": "MainCamera", "values": [1]})"}) {
+    for (const auto* ignored : {"", "[1]", "{", R"({"cmd": "setWrap", "name": "MainCamera", "values": [1]})",
+                                R"({"cmd": "setWrap", "name": "moon", "values": [1]})"}) {
+        test.log.warnings.clear();
         test.engine.command(ignored);
+        EXPECT_THAT(test.log.warnings, SizeIs(1)) << ignored;
     }
+    EXPECT_THAT(test.log.warnings, ElementsAre(R"(RPCCMD.setWrap: there is no light "moon")"));
     EXPECT_THAT(test.log.errors, SizeIs(1));
     EXPECT_EQ(lights(), before);
     EXPECT_ANY_THROW(test.folder.read(overrideFile));

@@ -1,6 +1,8 @@
 #include <filesystem>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "story/failing_disk.hpp"
 #include "storyrt/foundation/table_text.hpp"
@@ -11,6 +13,7 @@
 namespace storyrt::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -256,6 +259,25 @@ TEST(Autosaves, KeepTheirScheduleThroughFailuresAndRestores) {
     EXPECT_EQ(older.state(), "start");
 }
 
+TEST(Autosaves, TakeASaneIntervalWhereTheEngineGivesNone) {
+    // The stand-in gives one of 60 seconds, as engines are expected to do.
+    const std::pair<devhost::Settings, int> cases[] = {
+        {{{"autosave", "true"}}, 0},
+        {{{"autosave", "true"}, {"autosaveInterval", "0"}}, 1},
+        {{{"autosave", "true"}, {"autosaveInterval", "-5"}}, 1},
+        {{{"autosave", "true"}, {"autosaveInterval", "never"}}, 1},
+    };
+    for (const auto& [settings, warnings] : cases) {
+        TestStory test(journey, slow(settings));
+        test.frames(40);
+        test.story.restart();
+        test.frames(40);
+        const auto interval = settings.contains("autosaveInterval") ? settings.at("autosaveInterval") : "none";
+        EXPECT_EQ(test.log.count("autosave: "), 2) << interval << ": one at each start";
+        EXPECT_EQ(test.log.count("autosaveInterval is"), warnings) << interval;
+    }
+}
+
 TEST(Autosaves, DoNotCatchUpOnTheTimeThatARestoreWaited) {
     TestStory original(journey, slow());
     original.story.saves().quickSave();
@@ -271,6 +293,72 @@ TEST(Autosaves, DoNotCatchUpOnTheTimeThatARestoreWaited) {
     EXPECT_EQ(restored.log.count("autosave: "), 1);
     restored.frames(8);
     EXPECT_EQ(restored.log.count("autosave: "), 2);
+}
+
+TEST(Saves, AStartRemovesTheUnfinishedFilesOfKilledWritersAndNothingElse) {
+    TestStory test(journey, {.until = StoryOptions::Until::Loaded});
+    const auto work = test.workingFolder();
+    // No process has a number as large as the first; the second is always there.
+    const std::string killed = ".2147483646-0.tmp";
+    const std::string living = ".1-0.tmp";
+    const auto mine = fmt::format(".{}-3.tmp", ::getpid());
+    const std::vector<std::string> kept{"saves/" + living,
+                                        "saves/" + mine,
+                                        "saves/autosave_1.dat",
+                                        "saves/autosave_1.tga",
+                                        "saves/.2147483646-0.dat",
+                                        "saves/.2147483646-x.tmp",
+                                        killed};
+    for (const auto& file : kept) test.folder.write("work/" + file, "kept");
+    test.folder.write("work/saves/" + killed, "unfinished");
+    std::filesystem::create_directory(work + "/saves/.2147483646-1.tmp");
+    std::filesystem::create_symlink(work + "/" + killed, work + "/saves/.2147483646-2.tmp");
+
+    test.initialize();
+    EXPECT_FALSE(std::filesystem::exists(work + "/saves/" + killed));
+    for (const auto& file : kept) EXPECT_EQ(test.folder.read("work/" + file), "kept") << file;
+    EXPECT_TRUE(std::filesystem::is_directory(work + "/saves/.2147483646-1.tmp"));
+    EXPECT_TRUE(std::filesystem::is_symlink(work + "/saves/.2147483646-2.tmp"));
+}
+
+TEST(Saves, AFileThatCannotBeWrittenIsAWarningThatTheStoryRemembers) {
+    TestStory test(journey, slow());
+    EXPECT_TRUE(test.story.saves().quickSave());
+    EXPECT_FALSE(test.story.hasUnwrittenOutput());
+
+    std::filesystem::create_directory(test.workingFolder() + "/saves/quicksave_2.tga");
+    EXPECT_TRUE(test.story.saves().quickSave()) << "the save itself is written";
+    EXPECT_THAT(test.log.warnings, ElementsAre(HasSubstr("quicksave_2.tga")));
+    EXPECT_TRUE(test.story.hasUnwrittenOutput());
+
+    TestStory other(journey, slow());
+    {
+        const FailingDisk disk(0);
+        EXPECT_FALSE(other.story.saves().quickSave());
+    }
+    EXPECT_TRUE(other.story.hasUnwrittenOutput());
+    moveOn(other);
+    EXPECT_EQ(other.state(), "walk");
+    EXPECT_FALSE(other.runtime.failed());
+}
+
+TEST(Saves, TheKeysSayWhatTheySavedAndLoaded) {
+    TestStory test(journey, slow());
+    const auto press = [&test](std::string_view key) {
+        const auto before = test.log.lines.size();
+        test.input(fmt::format(R"({{"key": "{}"}})", key));
+        test.frames();
+        return std::vector(test.log.lines.begin() + static_cast<std::ptrdiff_t>(before), test.log.lines.end());
+    };
+    EXPECT_THAT(press("F9"), Contains("F9: there is no quick save to load"));
+    EXPECT_THAT(press("F5"), Contains("F5: saved quicksave_1"));
+    EXPECT_THAT(press("F9"), Contains("F9: restoring quicksave_1"));
+    {
+        const FailingDisk disk(0);
+        EXPECT_THAT(press("F5"), Contains("F5: the quick save could not be written"));
+    }
+    test.folder.write(pathOf("quicksave_1"), "{");
+    EXPECT_THAT(press("F9"), Contains("F9: quicksave_1 could not be loaded"));
 }
 
 TEST(Saves, ClipsGoOnFromTheSavedFrameWhateverDurationTheStateWasGiven) {

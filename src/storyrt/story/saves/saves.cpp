@@ -136,8 +136,8 @@ double Saves::autosaveInterval() {
 
 std::optional<SavedStory> Saves::read(const std::string& name) const {
     const auto path = story_.scene() ? pathOf(name) : Failure{"the story is not running"};
-    const auto file = path ? Serializer::loadFromDisk(*path) : path.failure();
-    const auto save = file ? SavedStory::read(*file, story_.machines()) : file.failure();
+    auto file = path ? Serializer::loadFromDisk(*path) : path.failure();
+    const auto save = file ? SavedStory::read(std::move(*file), story_.machines()) : file.failure();
     if (save) return *save;
     story_.log().error(fmt::format("Cannot restore '{}': {}", name, save.failure().message));
     return std::nullopt;

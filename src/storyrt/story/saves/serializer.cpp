@@ -10,6 +10,8 @@ Result<Serializer> Serializer::fromList(const Value& pairs) {
     if (!pairs.table() || !pairs.table()->keyed().empty()) return malformed;
 
     Serializer serializer;
+    serializer.data_.reserve(pairs.table()->items().size());
+    serializer.index_.reserve(pairs.table()->items().size());
     for (const auto& pair : pairs.table()->items()) {
         if (!pair[1].text()) return malformed;
         serializer.store(*pair[1].text(), pair[2]);
@@ -18,13 +20,15 @@ Result<Serializer> Serializer::fromList(const Value& pairs) {
 }
 
 void Serializer::store(std::string tag, Value value) {
-    index_[tag].push_back(data_.size());
+    index_[tag].all.push_back(data_.size());
     data_.push_back({std::move(tag), std::move(value)});
 }
 
 Value Serializer::access(std::string_view tag) const {
-    const auto positions = index_.find(tag);
-    return positions == index_.end() || positions->second.empty() ? Value() : data_[positions->second.front()].value;
+    const auto found = index_.find(tag);
+    if (found == index_.end()) return {};
+    const auto& [all, first] = found->second;
+    return first < all.size() ? data_[all[first]].value : Value();
 }
 
 std::optional<Value> Serializer::takeFirst(std::string_view tag) {
@@ -37,10 +41,10 @@ std::optional<Value> Serializer::takeLast(std::string_view tag) {
 
 std::optional<Value> Serializer::take(std::string_view tag, bool first) {
     const auto found = index_.find(tag);
-    if (found == index_.end() || found->second.empty()) return std::nullopt;
+    if (found == index_.end() || found->second.first == found->second.all.size()) return std::nullopt;
     auto& positions = found->second;
-    auto& pair = data_[first ? positions.front() : positions.back()];
-    first ? positions.pop_front() : positions.pop_back();
+    auto& pair = data_[first ? positions.all[positions.first++] : positions.all.back()];
+    if (!first) positions.all.pop_back();
     pair.taken = true;
     return std::move(pair.value);
 }

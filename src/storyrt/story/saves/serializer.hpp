@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <unordered_map>
 
@@ -42,8 +41,12 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view tag) const { return std::hash<std::string_view>()(tag); }
     };
-    /// The positions of the pairs that are left, by tag, in the order of the pairs.
-    using Index = std::unordered_map<std::string, std::deque<std::size_t>, TagHash, std::equal_to<>>;
+    /// The positions of the pairs with one tag, in order. Those from `first` to the end are left.
+    struct Positions {
+        std::vector<std::size_t> all;
+        std::size_t first = 0;
+    };
+    using Index = std::unordered_map<std::string, Positions, TagHash, std::equal_to<>>;
 
     std::optional<Value> take(std::string_view tag, bool first);
 
