@@ -19,7 +19,8 @@ public:
     explicit Story(Environment& environment);
     ~Story() override;
 
-    /// Builds the scene, the cameras, the state machines and the managers from the story definition.
+    /// Builds the scene, the cameras, the state machines and the managers from the story definition. Throws, having
+    /// built nothing, when the definitions lack the render graph "defaultrg".
     void initialize();
     /// Runs the machines towards the preload barrier, from the save that `loadFile` names when that is usable.
     void start();
