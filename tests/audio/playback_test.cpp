@@ -41,6 +41,13 @@ TEST(Playback, ReadsAClipByKeyOrElseByPosition) {
     EXPECT_FALSE(music.playhead.looping || music.range.precache || music.quantization);
 }
 
+TEST(Playback, AClipThatIsNoRecordWarnsOnceAndPlaysNothingInParticular) {
+    AudioStory test("", R"(def.audio.sfx.clips.plain = "test:short.wav")");
+    EXPECT_EQ(test.log.count("def.audio.sfx.clips.plain: expected a table, found a string"), 1);
+    EXPECT_EQ(test.log.count("sfx.clips.plain"), 1);
+    EXPECT_EQ(test.sound("sfx:plain").range.uri, "");
+}
+
 TEST(Playback, SoundsRunByPitchAndThenLoopOrEnd) {
     AudioStory test;
     for (const auto* id : {"music", "chime", "sfx:hum"}) test.audio.playSound(id);
@@ -60,14 +67,16 @@ TEST(Playback, WhatCannotBeFoundIsLoggedAndNothingPlays) {
     AudioStory test;
     for (const std::string id : {"", "nothing", "sfx", "radio", "sfx:nothing", "music:click", "radio:click", "click"}) {
         test.log.lines.clear();
+        test.log.warnings.clear();
         test.audio.playSound(id);
         test.audio.stopSound(id);
         test.audio.setVolume(id, 0.5, 1);
         test.audio.setVolumeScalar(id, 2);
         EXPECT_THAT(test.log.lines, ElementsAre("Failed to play sound: could not find audio clip: '" + id + "'"));
+        EXPECT_EQ(test.log.warnings, test.log.lines);
     }
     test.audio.playSound("field");
-    EXPECT_EQ(test.log.lines.back(), "Failed to play sound: no emitter associated with multichannel clip: 'field'");
+    EXPECT_EQ(test.log.warnings.back(), "Failed to play sound: no emitter associated with multichannel clip: 'field'");
     EXPECT_TRUE(test.audio.save().table()->empty());
 
     test.audio.playSound("field", {.emitterId = "music", .masterClipId = "nothing"});
@@ -129,7 +138,7 @@ TEST(Playback, SyncGivesTheClockItsErrorOnceStateAndClipHaveStarted) {
     EXPECT_NEAR(time.dt(), 0.1 - 0.140 / 4, tolerance);
 
     test.audio.audioSync("nothing", 0, state, 0);
-    EXPECT_EQ(test.log.lines.back(), "Failed to sync to sound: could not find audio clip: 'nothing'");
+    EXPECT_EQ(test.log.warnings.back(), "Failed to sync to sound: could not find audio clip: 'nothing'");
 }
 
 TEST(SavedSounds, ComeBackInAStoryThatHasNotMadeTheirObjects) {
@@ -162,13 +171,13 @@ TEST(SavedSounds, WithoutTheirObjectsAreSkipped) {
     AudioStory test;
     const AudioManager::Saved sounds{{"gone:a", "", ""},    {"radio", "", ""},    {"music", "sfx:gone", "gone"},
                                      {"music", "", "gone"}, {"sfx:gone", "", ""}, {"chime", "", ""}};
-    test.log.lines.clear();
+    test.log.warnings.clear();
     test.audio.createObjects(sounds);
     test.audio.restore(sounds);
     const std::string failed = "Failed to restore audio player state, unable to find ";
-    EXPECT_THAT(test.log.lines, ElementsAre(failed + "audio clip: 'gone:a'", failed + "audio clip: 'radio'",
-                                            failed + "master clip: 'sfx:gone'", failed + "audio emitter: 'gone'",
-                                            "Failed to play sound: could not find audio clip: 'sfx:gone'"));
+    EXPECT_THAT(test.log.warnings, ElementsAre(failed + "audio clip: 'gone:a'", failed + "audio clip: 'radio'",
+                                               failed + "master clip: 'sfx:gone'", failed + "audio emitter: 'gone'",
+                                               "Failed to play sound: could not find audio clip: 'sfx:gone'"));
     EXPECT_TRUE(test.sound("chime").playhead.playing());
     EXPECT_FALSE(test.sound("music").playhead.playing());
 }

@@ -11,9 +11,9 @@ struct Case {
     bool holds;
 };
 
-/// Asks each condition of one story, after `prepare` has brought that into shape.
-void expectAnswers(const std::vector<Case>& cases, const std::function<void(TestStory&)>& prepare,
-                   std::string_view definitions = "") {
+/// Asks each condition of one story, after `prepare` has brought that into shape. Gives the warnings of the asking.
+std::vector<std::string> expectAnswers(const std::vector<Case>& cases, const std::function<void(TestStory&)>& prepare,
+                                       std::string_view definitions = "") {
     std::string actions;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         actions += fmt::format(
@@ -25,10 +25,12 @@ void expectAnswers(const std::vector<Case>& cases, const std::function<void(Test
                     definitions, actions),
         {.fps = 4});
     prepare(test);
+    const auto before = test.log.warnings.size();
     test.story.broadcast("ask");
     for (std::size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(test.var(fmt::format("c{}", i)).present(), cases[i].holds) << cases[i].condition;
     }
+    return {test.log.warnings.begin() + static_cast<std::ptrdiff_t>(before), test.log.warnings.end()};
 }
 
 TEST(Conditions, TimeAndLoopBounds) {
@@ -102,6 +104,46 @@ TEST(Conditions, OtherStoriesAndTheNetwork) {
                       manager.state.deeplinked.insert("a");
                       manager.withhold("Main:far");
                   });
+}
+
+TEST(Conditions, LeftOutArgumentsTakeTheirOwnDefaults) {
+    // Offline, a variable named by the empty text, and a button held on every controller.
+    const auto warnings = expectAnswers({{R"({"networkStatus", {"Any"}})", true},
+                                         {R"({"networkStatus"})", true},
+                                         {R"({"launcherInstallStatus", {nil, "Uninstalled"}})", true},
+                                         {R"({"launcherInstallStatus", {"a"}})", false},
+                                         {R"({"compareGlobalVariableOp", {nil, "Undefined"}})", true},
+                                         {R"({"compareGlobalVariableOp", {nil, "Equals", "@nowhere"}})", true},
+                                         {R"({"compareGlobalVariableOp", {"", "Defined"}})", true},
+                                         {R"({"compareGlobalVariableOp", {""}})", false},
+                                         {R"({"controllerButtonDown"})", false},
+                                         {R"({"controllerButtonDown", {nil, "Grip"}})", false},
+                                         {R"({"controllerButtonUp", {"Any"}})", false},
+                                         {R"({"deviceDisplayType"})", false},
+                                         {R"({"deviceId"})", true},
+                                         {R"({"lookingAt", {nil, "None", 0, "False"}})", false},
+                                         {R"({"inTimeRange"})", true}},
+                                        [](TestStory& test) {
+                                            test.engine.storyManager().state.network = false;
+                                            test.engine.storyManager().state.capabilities["android.os.Build.DEVICE"] =
+                                                "";
+                                            test.story.vars().set("", 1);
+                                            test.input(R"({"button": "GRIP", "down": true})");
+                                            test.frames();
+                                        });
+    EXPECT_THAT(warnings, testing::IsEmpty()) << "an argument with a default of its own may be left out";
+}
+
+TEST(Conditions, LeftOutArgumentsWithoutADefaultWarn) {
+    const auto warnings = expectAnswers({{R"({"beforeTime"})", false},
+                                         {R"({"launcherInstallProgress", {"b"}})", false},
+                                         {R"({"areStatesCached"})", false}},
+                                        [](TestStory& test) {
+                                            test.engine.storyManager().installStory("b");
+                                            test.frames();
+                                        });
+    EXPECT_THAT(warnings, testing::Each(testing::HasSubstr("found nothing")));
+    EXPECT_EQ(warnings.size(), 3);
 }
 
 TEST(Conditions, TheViewersPoseAndGaze) {

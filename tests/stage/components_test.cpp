@@ -70,6 +70,15 @@ TEST_F(Components, ActiveOnesAreDrivenThroughOneNativeComponent) {
     EXPECT_FALSE(late);
 }
 
+TEST_F(Components, ATypeThatNobodyHasIsNamedOnce) {
+    const auto object = carrying(R"({type = "Probe"}, {type = "KxMotionController"}, {type = "Spinner", name = "n"})");
+    EXPECT_THAT(test->log.warnings,
+                ElementsAre("def.actors.it.components[3].type: no component of the runtime or the engine is called "
+                            "\"Spinner\""));
+    EXPECT_THAT(devhost::Node::of(*object->node()).components(),
+                ElementsAre("LComponent", "KxMotionController", "Spinner"));
+}
+
 TEST_F(Components, OneMayDestroyItsOwnObject) {
     const auto object = carrying(R"({type = "Probe", name = "a", tag = "a", update = "vanish", destroy = "vanish"},
                                     {type = "Probe", name = "b", tag = "b"})");

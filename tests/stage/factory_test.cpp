@@ -110,7 +110,7 @@ TEST(Factory, AFailedCreationLeavesNothingBehind) {
     const auto before = test.engine.liveObjects();
     for (const std::string name : {"untyped", "unknown", "blind", "bare", "orphan", "loose", "view", "undecided"}) {
         EXPECT_FALSE(test.story.findOrCreate(name) || test.story.find(name)) << name;
-        EXPECT_EQ(test.log.count("Failed to create: " + name), 1);
+        EXPECT_EQ(std::ranges::count(test.log.warnings, "Failed to create: " + name), 1);
         EXPECT_EQ(test.engine.liveObjects(), before) << name;
     }
     EXPECT_FALSE(test.runtime.failed());

@@ -1,6 +1,7 @@
 #include "devhost/scene/node.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/core.h>
 
@@ -84,6 +85,12 @@ Bounds Node::worldBounds() const {
         max = {std::max(max.x, corner.x), std::max(max.y, corner.y), std::max(max.z, corner.z)};
     }
     return bounds;
+}
+
+bool Node::isEngineComponent(std::string_view type) {
+    // The one that drives script components, a progress spinner, and one that makes an object follow a controller.
+    constexpr std::array<std::string_view, 3> types{host::hookComponent, "KxSpinner", "KxMotionController"};
+    return std::ranges::find(types, type) != types.end();
 }
 
 void Node::install(std::string_view type, const Handle<host::ComponentHooks>& hooks) {

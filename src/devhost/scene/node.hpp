@@ -41,6 +41,8 @@ public:
     bool renderDebug() const { return renderDebug_; }
     /// The types of its components, in the order in which they were added.
     const std::vector<std::string>& components() const { return components_; }
+    /// Whether the engine has components of that type. It keeps any other that it is given, and does nothing with it.
+    static bool isEngineComponent(std::string_view type);
 
 protected:
     /// Relative to the node itself.
@@ -124,6 +126,7 @@ public:
     }
 
     void addComponent(std::string_view type, const Handle<host::ComponentHooks>& hooks) final { install(type, hooks); }
+    bool offersComponent(std::string_view type) const final { return isEngineComponent(type); }
 
 private:
     void release() final { leaveScene(); }

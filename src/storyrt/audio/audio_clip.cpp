@@ -6,10 +6,13 @@
 namespace storyrt {
 
 AudioClip::AudioClip(const ObjectContext& context, AudioManager& audio)
+    : AudioClip(context, audio, readClipSettings(context.def)) {}
+
+AudioClip::AudioClip(const ObjectContext& context, AudioManager& audio, const ClipSettings& settings)
     : StoryObject(context),
       audio_(audio),
-      soundhandle_(audio.addSound(def())),
-      needsEmitter_(def()["surround"] || def()["multichannel"]) {
+      soundhandle_(audio.addSound(settings)),
+      needsEmitter_(settings.needsEmitter) {
     audio_.addClip(*this);
 }
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <optional>
 
-#include "storyrt/host/audio_types.hpp"
+#include "storyrt/audio/clip_settings.hpp"
 #include "storyrt/stage/story_object.hpp"
 
 namespace storyrt {
@@ -26,6 +26,8 @@ public:
     double pauseTime = 0;
 
 private:
+    AudioClip(const ObjectContext& context, AudioManager& audio, const ClipSettings& settings);
+
     void release() override;
 
     AudioManager& audio_;

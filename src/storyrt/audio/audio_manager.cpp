@@ -61,17 +61,11 @@ Handle<host::AudioEmitter> AudioManager::findAudioEmitter(std::string_view emitt
     return component ? component->emitter() : nullptr;
 }
 
-Handle<host::AudioSound> AudioManager::addSound(const Definition& clip) {
-    const auto field = [&clip](std::string_view key, std::size_t position) { return clip[key].orElse(clip[position]); };
-    auto sound = native_.addSound({.uri = field("uri", 1).text(""),
-                                   .startMS = field("startMS", 2).number(0),
-                                   .stopMS = field("stopMS", 3).number(-1),
-                                   .precache = field("precache", 5).flag()});
+Handle<host::AudioSound> AudioManager::addSound(const ClipSettings& clip) {
+    auto sound = native_.addSound(clip.range);
     if (!sound) return {};
-    native_.setSoundLoops(*sound, field("looping", 4).flag());
-    if (const auto quantization = field("quantization", 6); quantization.table()) {
-        native_.setSoundQuantization(*sound, quantization["offset"].number(0), quantization["interval"].number(0));
-    }
+    native_.setSoundLoops(*sound, clip.looping);
+    if (clip.quantization) native_.setSoundQuantization(*sound, clip.quantization->offset, clip.quantization->interval);
     return sound;
 }
 
@@ -88,9 +82,9 @@ void AudioManager::removeClip(const AudioClip& clip) {
 void AudioManager::playSound(std::string_view clipId, const PlayOptions& options) {
     const Log& log = stage_.log();
     const auto clip = findAudioClip(clipId);
-    if (!clip) return log.message(fmt::format("Failed to play sound: could not find audio clip: '{}'", clipId));
+    if (!clip) return log.warning(fmt::format("Failed to play sound: could not find audio clip: '{}'", clipId));
     if (clip->needsEmitter() && options.emitterId.empty()) {
-        return log.message(
+        return log.warning(
             fmt::format("Failed to play sound: no emitter associated with multichannel clip: '{}'", clipId));
     }
     const auto emitter = findAudioEmitter(options.emitterId);
@@ -172,7 +166,7 @@ void AudioManager::setMasterVolume(double volume) {
 void AudioManager::audioSync(std::string_view clipId, double offsetMS, const FSMState& state, double actionTime) {
     const Log& log = stage_.log();
     const auto clip = findAudioClip(clipId);
-    if (!clip) return log.message(fmt::format("Failed to sync to sound: could not find audio clip: '{}'", clipId));
+    if (!clip) return log.warning(fmt::format("Failed to sync to sound: could not find audio clip: '{}'", clipId));
     if (!clip->startTime || !state.notes.started) return;
 
     host::Time& time = stage_.host().time();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "storyrt/audio/clip_settings.hpp"
 #include "storyrt/audio/saved_sound.hpp"
 #include "storyrt/foundation/definition.hpp"
 #include "storyrt/host/audio_manager.hpp"
@@ -37,8 +38,8 @@ public:
     /// The emitter of that object's component "ID__audioemittercomponent".
     Handle<host::AudioEmitter> findAudioEmitter(std::string_view emitterId) const;
 
-    /// A new sound of the engine, from a clip's definition. The caller removes it.
-    Handle<host::AudioSound> addSound(const Definition& clip);
+    /// A new sound of the engine, for a clip. The caller removes it.
+    Handle<host::AudioSound> addSound(const ClipSettings& clip);
 
     void playSound(std::string_view clipId, const PlayOptions& options = {});
     void stopSound(std::string_view clipId);

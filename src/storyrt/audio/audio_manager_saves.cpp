@@ -69,7 +69,7 @@ std::string AudioManager::describeMissing(const SavedSound& sound) const {
 void AudioManager::restore(const Saved& sounds) {
     for (const SavedSound& sound : sounds) {
         if (const auto missing = describeMissing(sound); !missing.empty()) {
-            stage_.log().message("Failed to restore audio player state, unable to find " + missing);
+            stage_.log().warning("Failed to restore audio player state, unable to find " + missing);
             continue;
         }
         playSound(sound.clipId, {.volume = sound.volume,

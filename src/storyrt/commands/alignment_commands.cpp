@@ -11,7 +11,18 @@ namespace {
 
 using namespace parameters;
 
-enum Argument : std::size_t { Target, Goal, Axes, Offset, Damping = Offset + 3, EaseIn, EaseOut, Interpolation };
+// Where the arguments stand. An alignment begins with these, the offsets taking three places,
+enum Argument : std::size_t { Target, Goal, Axes, Offset };
+// and goes on as it moves the target or turns it.
+namespace moving {
+enum : std::size_t { Damping = Offset + 3, EaseIn, EaseOut, Interpolation };
+}
+namespace turning {
+enum : std::size_t { Invert = Offset + 3, Damping };
+}
+namespace offscreen {
+enum : std::size_t { Target, Direction, OffsetAngle };
+}
 
 std::optional<Vector3> axisMask(const Call& call) {
     const auto axes = call.text(Axes);
@@ -28,7 +39,7 @@ class Destination {
 public:
     Destination(const Stage& stage, const Call& call, const Vector3& mask)
         : goal_(findNode(stage, call.text(Goal))),
-          factor_(mask * call.number(Damping, 1)),
+          factor_(mask * call.number(moving::Damping, 1)),
           offset_(call.vector3(Offset)) {
         current();
     }
@@ -94,8 +105,9 @@ void startAligning(Stage& stage, const Call& call) {
     const auto target = stage.find(call.text(Target));
     const auto mask = target ? axisMask(call) : std::nullopt;
     if (!mask) return;
-    stage.scheduler().schedule(0, AlignPositionTask{stage, target, Destination(stage, call, *mask), call.number(EaseIn),
-                                                    call.number(EaseOut), Easing(call.text(Interpolation))});
+    stage.scheduler().schedule(
+        0, AlignPositionTask{stage, target, Destination(stage, call, *mask), call.number(moving::EaseIn),
+                             call.number(moving::EaseOut), Easing(call.text(moving::Interpolation))});
 }
 
 void alignRotation(Stage& stage, const Call& call) {
@@ -105,7 +117,7 @@ void alignRotation(Stage& stage, const Call& call) {
 
     const auto goal = findNode(stage, call.text(Goal));
     const auto euler = (goal ? goal->getRotation() : Quaternion::identity).getEuler();
-    const double factor = (call.flag(Offset + 3) ? -1 : 1) * call.number(Offset + 4, 1);
+    const double factor = (call.flag(turning::Invert) ? -1 : 1) * call.number(turning::Damping, 1);
     const auto angles = euler * *mask * factor + call.vector3(Offset) * math::radians(1);
     target->setRotation(Quaternion::fromAxisAngle(Vector3::up, angles.y) *
                         Quaternion::fromAxisAngle(Vector3::right, angles.x) *
@@ -113,17 +125,18 @@ void alignRotation(Stage& stage, const Call& call) {
 }
 
 void alignOffscreen(Stage& stage, const Call& call) {
-    const auto target = findNode(stage, call.text(0));
+    const auto target = findNode(stage, call.text(offscreen::Target));
     const auto camera = findNode(stage, "MainCamera").as<host::Camera>();
     if (!target || !camera) return;
-    const auto direction = call.text(1);
+    const auto direction = call.text(offscreen::Direction);
     if (direction != "Left" && direction != "Right") return call.warn("unknown direction");
 
     const auto frustum = camera->getFrustum();
     const auto halfAngle = [&](const host::Plane& side) {
         return math::clampedAsin(Vector3::dot(side.normal, frustum.znear.normal));
     };
-    const double turn = std::max(halfAngle(frustum.left), halfAngle(frustum.top)) + math::radians(call.number(2));
+    const double turn =
+        std::max(halfAngle(frustum.left), halfAngle(frustum.top)) + math::radians(call.number(offscreen::OffsetAngle));
 
     const auto eye = camera->getPosition();
     target->setPosition({eye.x, target->getPosition().y, eye.z});

@@ -19,8 +19,8 @@ using ButtonTest = bool (host::Input::*)(host::Gamepad, host::GamepadButton, hos
 void addButtonCondition(Conditions& conditions, std::string_view key, std::string_view label, std::string_view help,
                         const host::Input& input, ButtonTest test) {
     conditions.add(key, {.label = label},
-                   {choice("Controller", controllerNames, "Any", "Controller.").required(),
-                    choice("Button", buttonNames, "A", "Button.").required(), boolean("Immediate", false, help)},
+                   {choice("Controller", controllerNames, "Any", "Controller."),
+                    choice("Button", buttonNames, "A", "Button."), boolean("Immediate", false, help)},
                    [&input, test](const Call& call) {
                        const auto controller =
                            static_cast<host::Gamepad>(host::C_ANY + positionAmong(controllerNames, call.text(0)));
@@ -33,7 +33,7 @@ void addButtonCondition(Conditions& conditions, std::string_view key, std::strin
 void addDisplayConditions(Conditions& conditions, host::Host& host) {
     const auto& display = host.displayDevice();
     conditions.add("deviceDisplayType", {.label = "Device Display Type"},
-                   {choice("Mode", "Mono|Stereo", "Mono", "Display Mode.").required()}, [&display](const Call& call) {
+                   {choice("Mode", "Mono|Stereo", "Mono", "Display Mode.")}, [&display](const Call& call) {
                        return (display.getType() == host::DT_HMD && call.text(0) == "Stereo") ||
                               (display.getType() == host::DT_HHD && call.text(0) == "Mono");
                    });
@@ -48,15 +48,15 @@ void addDisplayConditions(Conditions& conditions, host::Host& host) {
 
 void addCapabilityConditions(Conditions& conditions, const host::StoryManager& manager) {
     conditions.add("matchCapability", {.label = "Match device capability"},
-                   {text("Capability name", "Name of the device capability").required(),
-                    text("Capability value", "Value of the device capability").required()},
+                   {text("Capability name", "Name of the device capability"),
+                    text("Capability value", "Value of the device capability")},
                    [&manager](const Call& call) { return manager.matchDeviceCapability(call.text(0), call.text(1)); });
-    conditions.add("deviceId", {.label = "Match device id"}, {text("Device ID", "Device id string").required()},
+    conditions.add("deviceId", {.label = "Match device id"}, {text("Device ID", "Device id string")},
                    [&manager](const Call& call) {
                        return manager.matchDeviceCapability("android.os.Build.DEVICE", call.text(0));
                    });
     conditions.add(
-        "deviceModel", {.label = "Match device model"}, {text("Device Model ID", "Device model id string").required()},
+        "deviceModel", {.label = "Match device model"}, {text("Device Model ID", "Device model id string")},
         [&manager](const Call& call) { return manager.matchDeviceCapability("android.os.Build.MODEL", call.text(0)); });
 }
 

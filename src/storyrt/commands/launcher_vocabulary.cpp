@@ -6,20 +6,22 @@ namespace {
 
 using namespace parameters;
 
+// A condition asks the engine about a story whose name is left out as the empty text, and a status that is left out
+// is none of those it knows. A command does nothing without them: each of its arguments is `required` there.
 Parameter storyName(std::string_view help) {
-    return text("Story Name", help).required();
+    return text("Story Name", help);
 }
 
 Parameter installStatus() {
-    return choice("Status", "Uninstalled|InstallInProgress|Installed", "Installed", noHelp).required();
+    return choice("Status", "Uninstalled|InstallInProgress|Installed", "Installed", noHelp);
 }
 
 Parameter networkType() {
-    return choice("Network Type", "Wifi|Any", "Any", noHelp).required();
+    return choice("Network Type", "Wifi|Any", "Any", noHelp);
 }
 
 Parameter networkStatus() {
-    return choice("Network Status", "Connected|Disconnected", "Connected", noHelp).required();
+    return choice("Network Status", "Connected|Disconnected", "Connected", noHelp);
 }
 
 bool hasInstallStatus(const host::StoryManager& manager, std::string_view story, std::string_view status) {
@@ -43,21 +45,23 @@ bool areStatesCached(const host::StoryManager& manager, std::string_view list) {
 void addLauncherCommands(Commands& commands, Story& story) {
     auto& manager = story.host().storyManager();
 
-    commands.add("launchStory", experimental("Launch Story"), {storyName("Name of the story to play.")},
+    commands.add("launchStory", experimental("Launch Story"), {storyName("Name of the story to play.").required()},
                  [&manager](const Call& call) { manager.launchStory(call.text(0)); });
-    commands.add("installStory", experimental("Install Story"), {storyName("Name of the story to install.")},
+    commands.add("installStory", experimental("Install Story"), {storyName("Name of the story to install.").required()},
                  [&manager](const Call& call) { manager.installStory(call.text(0)); });
-    commands.add("uninstallStory", experimental("Uninstall Story"), {storyName("Name of the story to uninstall.")},
+    commands.add("uninstallStory", experimental("Uninstall Story"),
+                 {storyName("Name of the story to uninstall.").required()},
                  [&manager](const Call& call) { manager.uninstallStory(call.text(0)); });
 
     commands.add("emulateStoryInstallStatus", experimental("Emulate Story Install Status"),
-                 {storyName("Name of the story to update the install status."), installStatus()},
+                 {storyName("Name of the story to update the install status.").required(), installStatus().required()},
                  [&manager](const Call& call) { manager.emulateStoryInstallStatus(call.text(0), call.text(1)); });
     commands.add("emulateStoryInstallProgress", experimental("Emulate Story Install Progress"),
-                 {storyName("Name of the story to update the install progress."),
+                 {storyName("Name of the story to update the install progress.").required(),
                   number("Progress", 0, "Should be a value between 0 and 100").required()},
                  [&manager](const Call& call) { manager.emulateStoryInstallProgress(call.text(0), call.number(1)); });
-    commands.add("emulateNetworkStatus", experimental("Emulate Network Status"), {networkType(), networkStatus()},
+    commands.add("emulateNetworkStatus", experimental("Emulate Network Status"),
+                 {networkType().required(), networkStatus().required()},
                  [&manager](const Call& call) { manager.emulateNetworkStatus(call.text(0), call.text(1)); });
 }
 

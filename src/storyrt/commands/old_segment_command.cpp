@@ -24,18 +24,18 @@ void cleanUpAfter(Stage& stage, const Handle<FSM>& machine, const std::string& d
     }
 }
 
-void prefetchAhead(Stage& stage, FSMState& state) {
+/// Prefetches each state that this one leads to, whatever the machine has registered, and registers nothing: each
+/// transition has a task of its own that destroys the groups once the machine has been to its destination.
+void prefetchUnregistered(Stage& stage, FSMState& state) {
     const auto groups = std::make_shared<FSM::GroupList>();
     std::set<std::string_view> visited;
-    for (const auto& transition : state.def().transitions) {
-        if (!transition.destination || !state.spend(transition.destination->transitions.size())) continue;
+    prefetchAhead(state, [&](const Transition& transition) {
         if (visited.insert(transition.dest).second) {
             groups->push_back(prefetchDestination(stage, state, *transition.destination));
         }
         stage.cleanupScheduler().schedule(0, [&stage, machine = Handle(&state.owner()), name = transition.dest,
                                               groups] { cleanUpAfter(stage, machine, name, *groups); });
-        downloadDestinations(state.owner(), *transition.destination);
-    }
+    });
 }
 
 void destroyPreviousObjects(Stage& stage, const FSMState& state) {
@@ -91,7 +91,7 @@ void oldStartSegment(Stage& stage, const Call& call) {
     auto& state = call.state();
     if (!claimSegment(stage, state)) return;
     announceSegment(stage, call);
-    if (prefetchesAutomatically(call.machine())) prefetchAhead(stage, state);
+    if (prefetchesAutomatically(call.machine())) prefetchUnregistered(stage, state);
     if (!state.def().raw["active"]) return;
 
     destroyPreviousObjects(stage, state);

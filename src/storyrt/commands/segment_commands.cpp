@@ -11,17 +11,16 @@ namespace {
 
 using namespace parameters;
 
-/// Prefetches the states that this one leads to, and downloads those after them.
-void prefetchAhead(Stage& stage, FSMState& state) {
-    auto& machine = state.owner();
+/// Prefetches each state that this one leads to, unless the machine has it registered already, by this way in or
+/// another. The destinations share one list of groups, which the first of them to be left releases.
+void prefetchRegistered(Stage& stage, FSMState& state) {
+    auto& prefetched = state.owner().notes.prefetchGroups;
     const auto siblings = std::make_shared<FSM::GroupList>();
-    for (const auto& transition : state.def().transitions) {
-        if (!transition.destination || !state.spend(transition.destination->transitions.size())) continue;
-        if (machine.notes.prefetchGroups.try_emplace(transition.dest, siblings).second) {
+    prefetchAhead(state, [&](const Transition& transition) {
+        if (prefetched.try_emplace(transition.dest, siblings).second) {
             siblings->push_back(prefetchDestination(stage, state, *transition.destination));
         }
-        downloadDestinations(machine, *transition.destination);
-    }
+    });
 }
 
 /// Destroys what was prefetched for entering the state, and for its siblings. Their entries stay.
@@ -50,7 +49,7 @@ void startSegment(Stage& stage, const Call& call) {
     if (!claimSegment(stage, state)) return;
     stage.log().message(fmt::format("{0:*>24}{1}:{2}{0:*>24}", "", call.machine().name(), state.name()));
     announceSegment(stage, call);
-    if (prefetchesAutomatically(call.machine())) prefetchAhead(stage, state);
+    if (prefetchesAutomatically(call.machine())) prefetchRegistered(stage, state);
 
     const auto player = std::make_shared<ScenePlayer>(stage, state);
     state.sceneplayer = player;

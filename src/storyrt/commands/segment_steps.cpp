@@ -87,4 +87,12 @@ void downloadDestinations(const FSM& machine, const StateDef& state) {
     for (const auto& transition : state.transitions) machine.nativeFSM()->downloadState(transition.dest);
 }
 
+void prefetchAhead(FSMState& state, const std::function<void(const Transition&)>& takeUp) {
+    for (const auto& transition : state.def().transitions) {
+        if (!transition.destination || !state.spend(transition.destination->transitions.size())) continue;
+        takeUp(transition);
+        downloadDestinations(state.owner(), *transition.destination);
+    }
+}
+
 }  // namespace storyrt

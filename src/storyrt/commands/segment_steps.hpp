@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "storyrt/fsm/fsm.hpp"
 #include "storyrt/stage/stage.hpp"
 
@@ -28,5 +30,10 @@ Handle<host::ResourceGroup> prefetchDestination(Stage& stage, FSMState& state, c
 
 /// Has the engine fetch the content of every state that `state` leads to.
 void downloadDestinations(const FSM& machine, const StateDef& state);
+
+/// For each transition of the state whose destination the machine has, in order and as far as the content budget
+/// lets it: `takeUp`, and then the downloads of what that destination leads to. The two segment starts differ in how
+/// they take up a destination.
+void prefetchAhead(FSMState& state, const std::function<void(const Transition&)>& takeUp);
 
 }  // namespace storyrt

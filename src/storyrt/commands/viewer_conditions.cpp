@@ -9,7 +9,8 @@ namespace {
 using namespace parameters;
 
 bool lookingAt(const Stage& stage, const Call& call) {
-    const auto object = stage.find(call.text(0));
+    const auto name = call.findText(0);
+    const auto object = name ? stage.find(*name) : nullptr;
     const auto trigger = object ? findTrigger(*object) : nullptr;
     if (!trigger) return false;
 
@@ -50,7 +51,7 @@ Parameter maxHeight(double byDefault) {
 
 void addViewerConditions(Conditions& conditions, Story& story) {
     conditions.add("lookingAt", {.label = "Trigger Status"},
-                   {entity("Trigger", "Evaluated Trigger").filter("trigger").required(),
+                   {entity("Trigger", "Evaluated Trigger").filter("trigger"),
                     choice("Delay Operator", "None|GreaterThan|LessThan", "None", noHelp),
                     frames("Delay", 0, "After how many seconds triggering event."),
                     choice("Returns", "True|False", "True", "Result of trigger evaluation function.")},

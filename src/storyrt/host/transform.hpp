@@ -55,6 +55,8 @@ public:
 
     /// Adds one of the engine's components by its type name. Only `hookComponent` takes hooks.
     virtual void addComponent(std::string_view type, const Handle<ComponentHooks>& hooks) = 0;
+    /// Whether the engine has components of that type. One that cannot tell says so of every type.
+    virtual bool offersComponent(std::string_view /*type*/) const { return true; }
 };
 
 }  // namespace storyrt::host

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "storyrt/foundation/table.hpp"
 #include "storyrt/stage/stage.hpp"
 #include "storyrt/stage/story_object.hpp"
@@ -16,6 +18,9 @@ Handle<Component> ComponentSet::addComponent(std::string name, const Definition&
     const auto type = definition["type"].text("");
     const auto* construct = owner_.stage().componentTypes().find(type);
     if (!construct) {
+        if (!node->offersComponent(type)) {
+            definition["type"].warn(fmt::format("no component of the runtime or the engine is called \"{}\"", type));
+        }
         node->addComponent(type, {});
     } else if (!std::exchange(hooked_, true)) {
         node->addComponent(host::hookComponent, this);

@@ -42,6 +42,19 @@ Value defaultTree() {
     return tree;
 }
 
+/// Each name of a category, under the first category that holds it.
+std::map<std::string, std::string, std::less<>> indexOf(const Table& root) {
+    std::map<std::string, std::string, std::less<>> index;
+    for (const auto& [key, category] : root.keyed()) {
+        const Table* entries = category.table();
+        if (!key.text() || !entries) continue;
+        for (const auto& [name, entry] : entries->keyed()) {
+            if (name.text() && entry.table()) index.try_emplace(*name.text(), *key.text());
+        }
+    }
+    return index;
+}
+
 }  // namespace
 
 DefinitionTree::DefinitionTree(const Log& log) : log_(log), root_(defaultTree()), selectorGuard_(log, "Selectors") {}
@@ -52,19 +65,30 @@ DefinitionTree::~DefinitionTree() {
 }
 
 Table& DefinitionTree::category(std::string_view name) {
+    index_.reset();
     return root_.table()->ensure(name);
 }
 
 void DefinitionTree::replace(const host::ModuleGlobals& globals) {
+    index_.reset();
     root_ = globals.def.table() ? globals.def : Table::make();
     tables_ = Table::list({tables_, tablesOf(Table::list({globals.def, globals.debug}))});
 }
 
 Definition DefinitionTree::findDef(std::string_view name) {
-    for (const auto& [key, entry] : root_.table()->keyed()) {
-        if (key.text() && entry[name].table()) return resolveSelector(root()[*key.text()][name]);
+    const std::string* holder = firstHolder(name);
+    // A write past `category` may have taken the definition away since the index was made.
+    if (holder && !root_[*holder][name].table()) {
+        index_.reset();
+        holder = firstHolder(name);
     }
-    return absent();
+    return holder ? resolveSelector(root()[*holder][name]) : absent();
+}
+
+const std::string* DefinitionTree::firstHolder(std::string_view name) {
+    if (!index_) index_ = indexOf(*root_.table());
+    const auto entry = index_->find(name);
+    return entry == index_->end() ? nullptr : &entry->second;
 }
 
 Definition DefinitionTree::resolveSelector(const Definition& definition) {
@@ -72,7 +96,7 @@ Definition DefinitionTree::resolveSelector(const Definition& definition) {
 
     const auto choose = switches_.find(definition["switch"].text(""));
     if (choose == switches_.end()) {
-        log_.message("Failed to resolve selector, switch function not found!");
+        log_.warning("Failed to resolve selector, switch function not found!");
         return definition;
     }
     const auto level = selectorGuard_.enter();

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "storyrt/foundation/definition.hpp"
 #include "storyrt/foundation/nesting_guard.hpp"
@@ -26,25 +28,33 @@ public:
     Definition story() const { return root()["story"]; }
     Definition settings() const { return story()["settings"]; }
 
-    /// A category for writing to, made when it is absent.
+    /// A category for writing to, made when it is absent. Definitions are added to the tree through it, so that
+    /// `findDef` sees them.
     Table& category(std::string_view name);
     /// Takes over the tree that definition modules made of this one.
     void replace(const host::ModuleGlobals& globals);
 
-    /// The definition of that name in the first category that has one, with selectors resolved; absent when none has.
+    /// The definition of that name in the first category that has one, in the order of their names, with selectors
+    /// resolved; absent when none has. Every entry of the tree counts as a category, the story and the machines too.
     Definition findDef(std::string_view name);
     /// What a selector stands for. Any other definition stands for itself, and so does one that cannot choose.
     Definition resolveSelector(const Definition& definition);
     void addSwitch(std::string name, Switch choose);
 
 private:
+    /// The category that holds each name first.
+    using Index = std::map<std::string, std::string, std::less<>>;
+
     Definition absent() const { return {{}, "def", log_}; }
+    /// Made again after the tree has changed.
+    const std::string* firstHolder(std::string_view name);
 
     const Log& log_;
     Value root_;
     /// Every table that the modules made. One that a later write cuts off may hold itself, or nest too deeply to be
     /// freed by recursion, so it stays until the tree is dismantled.
     Value tables_;
+    std::optional<Index> index_;
     std::map<std::string, Switch, std::less<>> switches_;
     NestingGuard selectorGuard_;
 };

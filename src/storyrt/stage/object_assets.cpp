@@ -8,6 +8,8 @@ std::vector<Asset> audioAssets(const DefinitionTree& definitions, std::string_vi
 
     std::vector<Asset> assets;
     for (const auto& clip : clips) {
+        // A clip that is no record says so when it is made.
+        if (!clip.value().table()) continue;
         if (auto uri = clip["uri"].orElse(clip[1]).text()) assets.push_back({&resource::Audio, std::move(*uri)});
     }
     return assets;

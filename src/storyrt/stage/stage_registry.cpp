@@ -30,7 +30,7 @@ Handle<StoryObject> Stage::create(std::optional<std::string> name, const Definit
     auto object = factory_.create(key, definition);
     if (!object) {
         objects_.erase(key);
-        log().message("Failed to create: " + key);
+        log().warning("Failed to create: " + key);
         return {};
     }
     objects_.insert_or_assign(key, object);

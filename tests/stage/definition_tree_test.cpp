@@ -1,0 +1,62 @@
+#include "storyrt/stage/definition_tree.hpp"
+
+#include <gmock/gmock.h>
+
+#include "storyrt/foundation/table.hpp"
+#include "support/recorded_log.hpp"
+
+namespace storyrt::test {
+namespace {
+
+TablePtr definition(std::string_view type = "Transform") {
+    return Table::record({{"type", type}});
+}
+
+struct Tree {
+    explicit Tree(const TablePtr& root) { tree.replace({.def = root, .debug = Table::make()}); }
+
+    /// Where the definition of that name was found; empty when it was not.
+    std::string where(std::string_view name) {
+        const auto found = tree.findDef(name);
+        return found ? found.path() : "";
+    }
+
+    RecordedLog sink;
+    Log log{sink};
+    DefinitionTree tree{log};
+};
+
+TEST(DefinitionTree, FindsANameInTheFirstEntryThatHoldsItAsARecord) {
+    Tree test(Table::record({{"cameras", Table::record({{"hero", definition()}, {"cam", definition("Camera")}})},
+                             {"actors", Table::record({{"hero", definition()}, {"flag", true}})},
+                             {"Main", Table::record({{"states", Table::make()}})},
+                             {"story", Table::record({{"camera", "cam"}})},
+                             {"notes", "not a category"}}));
+    EXPECT_EQ(test.where("hero"), "def.actors.hero");
+    EXPECT_EQ(test.where("cam"), "def.cameras.cam");
+    EXPECT_EQ(test.where("states"), "def.Main.states");
+    for (const auto* name : {"flag", "camera", "notes", "nobody", ""}) EXPECT_EQ(test.where(name), "") << name;
+}
+
+TEST(DefinitionTree, FollowsTheTreeAsItChanges) {
+    Tree test(Table::record({{"cameras", Table::record({{"cam", definition("Camera")}})}}));
+    EXPECT_EQ(test.where("cam"), "def.cameras.cam");
+
+    test.tree.category("aardvarks").set("cam", definition());
+    EXPECT_EQ(test.where("cam"), "def.aardvarks.cam") << "a category earlier in order now holds it";
+
+    test.tree.root()["aardvarks"].table()->set("cam", true);
+    EXPECT_EQ(test.where("cam"), "def.cameras.cam") << "written past the category";
+
+    test.tree.category("cameras").set(
+        "choice", Table::record({{"type", "Selector"}, {"switch", "pick"}, {"case", Table::list({"x", "cam"})}}));
+    test.tree.addSwitch("pick", [] { return 2; });
+    EXPECT_EQ(test.where("choice"), "def.cameras.cam");
+
+    test.tree.replace({.def = Table::record({{"lights", Table::record({{"sun", definition()}})}}), .debug = {}});
+    EXPECT_EQ(test.where("cam"), "");
+    EXPECT_EQ(test.where("sun"), "def.lights.sun");
+}
+
+}  // namespace
+}  // namespace storyrt::test
