@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "support/process.hpp"
 
@@ -145,12 +146,17 @@ TEST_F(Play, ABadPackageFailsWithAClearError) {
 
 TEST_F(Play, FilesThatCannotBeReadOrWrittenFail) {
     folder.write("malformed", "{}\n{\"key\": 5}\n");
+    // Opening a pipe that nobody writes or reads would wait for ever.
+    for (const char* pipe : {"pipe", "pipe.png"}) ASSERT_EQ(mkfifo((folder / pipe).c_str(), 0666), 0);
     const std::pair<Arguments, const char*> cases[] = {
         {{"play", "missing"}, "missing"},
         {{"play", "pack/scripts"}, "package.lua"},
         {{"play", "pack", "--input", "missing"}, "missing"},
         {{"play", "pack", "--input", "pack"}, "pack"},
         {{"play", "pack", "--input", "malformed"}, "malformed:2: "},
+        {{"play", "pack", "--input", "pipe"}, "pipe: not a regular file"},
+        {{"play", "pack", "--trace", "pipe"}, "pipe: not a regular file"},
+        {{"play", "pack", "--frames", "1", "--screenshot", "pipe.png"}, "pipe.png: not a regular file"},
         {{"play", "pack", "--trace", "missing/trace"}, "missing/trace"},
         {{"play", "pack", "--trace", "/dev/full"}, "/dev/full"},
         {{"play", "pack", "--workdir", "malformed/work"}, "malformed/work"},
@@ -162,7 +168,7 @@ TEST_F(Play, FilesThatCannotBeReadOrWrittenFail) {
     }
 }
 
-TEST_F(Play, AReaderThatLeavesOrASizeLimitIsAFailureAndNoSignal) {
+TEST_F(Play, AnOutputToAPipeOrBeyondASizeLimitIsAFailureAndNoSignal) {
     for (const char* script :
          {R"(("$0" play pack --trace /dev/stdout; echo $? >&3) 3>status | true; exit $(cat status))",
           R"(ulimit -f 16; "$0" play pack --trace trace)"}) {
