@@ -123,6 +123,9 @@ TEST_F(Play, StandardInputDoesNotHoldUpFrames) {
     const Process::Outcome outcome = player.wait();
     EXPECT_EQ(outcome.status, 0);
     EXPECT_THAT(outcome.errors, HasSubstr("Launch story: other\n"));
+    EXPECT_THAT(outcome.errors, testing::ContainsRegex("(^|\n)Headless without --frames: playing until the story exits "
+                                                       "or launches another\n"));
+    EXPECT_THAT(play({"--frames", "1"}).errors, testing::Not(HasSubstr("--frames")));
 }
 
 TEST_F(Play, ABadPackageFailsWithAClearError) {
@@ -180,8 +183,9 @@ TEST_F(Play, WrongUsageHasItsOwnStatus) {
     for (const Arguments& arguments : {Arguments{}, {"dance"}, {"play"}}) {
         EXPECT_EQ(runPlayer(arguments, folder.path()).status, 2);
     }
-    for (const char* argument : {"--loud", "second", "--frames", "--frames=-1", "--frames=1.5", "--fps=0", "--fps=nan",
-                                 "--size=640", "--size=0x480", "--display=wall", "--set=autosave"}) {
+    for (const char* argument :
+         {"--loud", "second", "--frames", "--frames=-1", "--frames=1.5", "--fps=0", "--fps=nan", "--size=640",
+          "--size=0x480", "--display=wall", "--set=autosave", "--screenshot=shot.jpg", "--screenshot=.png"}) {
         const Process::Outcome outcome = play({"--frames=1", argument});
         EXPECT_EQ(outcome.status, 2) << argument;
         EXPECT_THAT(outcome.errors, testing::StartsWith("error: "));
