@@ -17,7 +17,8 @@ class BlankEngine final : public host::Host, LogSink {
 public:
     explicit BlankEngine(host::ModuleLoader& content) : content_(content) {}
 
-    bool exited() const { return system_.exited; }
+    /// The story ends when it exits or hands over to another story.
+    bool finished() const { return system_.exited || storyManager_.launched; }
 
     const host::Platform& platform() const override { return platform_; }
     LogSink& log() override { return *this; }

@@ -59,7 +59,7 @@ struct BlankFileSystem final : host::FileSystem {
 
 struct BlankStoryManager final : host::StoryManager {
     bool canPrefetchState(std::string_view) const override { return true; }
-    void launchStory(std::string_view) override {}
+    void launchStory(std::string_view) override { launched = true; }
     void installStory(std::string_view) override {}
     void uninstallStory(std::string_view) override {}
     bool isStoryInstalled(std::string_view) const override { return false; }
@@ -71,6 +71,8 @@ struct BlankStoryManager final : host::StoryManager {
     void emulateStoryInstallStatus(std::string_view, std::string_view) override {}
     void emulateStoryInstallProgress(std::string_view, double) override {}
     void emulateNetworkStatus(std::string_view, std::string_view) override {}
+
+    bool launched = false;
 };
 
 struct BlankAnalytics final : host::Analytics {
