@@ -9,39 +9,45 @@
 
 namespace blank {
 
-using namespace storyrt;
-using namespace storyrt::host;
+using storyrt::LogSink;
+using storyrt::Severity;
 
 /// An engine that shows nothing and prints its log.
-class BlankEngine final : public Host, LogSink {
+class BlankEngine final : public host::Host, LogSink {
 public:
-    explicit BlankEngine(ModuleLoader& content) : content_(content) {}
+    explicit BlankEngine(host::ModuleLoader& content) : content_(content) {}
 
-    bool exited() const { return system_.exited; }
+    /// The story ends when it exits or hands over to another story.
+    bool finished() const { return system_.exited || storyManager_.launched; }
 
-    const Platform& platform() const override { return platform_; }
+    const host::Platform& platform() const override { return platform_; }
     LogSink& log() override { return *this; }
-    ModuleLoader& moduleLoader() override { return content_; }
-    Handle<Scene> createScene() override { return create<BlankScene>(scenes_); }
-    Time& time() override { return time_; }
-    System& system() override { return system_; }
-    FileSystem& fileSystem() override { return fileSystem_; }
-    StoryManager& storyManager() override { return storyManager_; }
-    Analytics& analytics() override { return analytics_; }
-    Input& input() override { return input_; }
-    Sensor& sensor() override { return sensor_; }
-    DisplayDevice& displayDevice() override { return displayDevice_; }
-    Renderer& renderer() override { return renderer_; }
-    RenderManager& renderManager() override { return renderManager_; }
-    RenderDebug& renderDebug() override { return renderDebug_; }
-    TextureAnimationManager& textureAnimationManager() override { return textureAnimationManager_; }
-    AudioManager& audioManager() override { return audioManager_; }
+    host::ModuleLoader& moduleLoader() override { return content_; }
+    Handle<host::Scene> createScene() override { return create<BlankScene>(scenes_); }
+    host::Time& time() override { return time_; }
+    host::System& system() override { return system_; }
+    host::FileSystem& fileSystem() override { return fileSystem_; }
+    host::StoryManager& storyManager() override { return storyManager_; }
+    host::Analytics& analytics() override { return analytics_; }
+    host::Input& input() override { return input_; }
+    host::Sensor& sensor() override { return sensor_; }
+    host::DisplayDevice& displayDevice() override { return displayDevice_; }
+    host::Renderer& renderer() override { return renderer_; }
+    host::RenderManager& renderManager() override { return renderManager_; }
+    host::RenderDebug& renderDebug() override { return renderDebug_; }
+    host::TextureAnimationManager& textureAnimationManager() override { return textureAnimationManager_; }
+    host::AudioManager& audioManager() override { return audioManager_; }
 
 private:
     void write(Severity, std::string_view text) override { std::cout << text << '\n'; }
 
-    Platform platform_{.package = "embedded", .loadFile = "none"};
-    ModuleLoader& content_;
+    host::Platform platform_ = [] {
+        host::Platform platform;
+        platform.package = "embedded";
+        platform.loadFile = "none";
+        return platform;
+    }();
+    host::ModuleLoader& content_;
     Objects scenes_;
     BlankTime time_;
     BlankSystem system_;

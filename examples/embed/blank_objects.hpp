@@ -9,8 +9,18 @@
 
 namespace blank {
 
-using namespace storyrt;
-using namespace storyrt::host;
+namespace host = storyrt::host;
+using storyrt::Bounds;
+using storyrt::Color;
+using storyrt::Handle;
+using storyrt::Quaternion;
+using storyrt::Result;
+using storyrt::SRT;
+using storyrt::TablePtr;
+using storyrt::Value;
+using storyrt::Vector2;
+using storyrt::Vector3;
+using storyrt::Vector4;
 
 /// The engine owns its objects, and the runtime only holds handles to them.
 using Objects = std::vector<std::shared_ptr<void>>;
@@ -42,67 +52,69 @@ struct BlankNode : BlankObject<Interface> {
     Quaternion getRotation() const override { return {}; }
     void setRotation(const Quaternion&) override {}
     Bounds getWorldBounds() const override { return {}; }
-    Handle<Transform> getParent() const override { return {}; }
-    void addChild(Transform&) override {}
-    void removeChild(Transform&) override {}
+    Handle<host::Transform> getParent() const override { return {}; }
+    void addChild(host::Transform&) override {}
+    void removeChild(host::Transform&) override {}
     bool isVisible() const override { return false; }
     void setVisibility(bool) override {}
     bool isActive() const override { return false; }
     void setActive(bool) override {}
     void setViewFlags(std::uint32_t) override {}
     void addViewTag(std::string_view) override {}
-    void addComponent(std::string_view, const Handle<ComponentHooks>&) override {}
+    void addComponent(std::string_view, const Handle<host::ComponentHooks>&) override {}
 };
 
-struct BlankCamera final : BlankNode<Camera> {
-    void setPerspective(const Perspective&) override {}
-    void setOrthographic(const Orthographic&) override {}
-    Frustum getFrustum() const override { return {}; }
+struct BlankCamera final : BlankNode<host::Camera> {
+    void setPerspective(const host::Perspective&) override {}
+    void setOrthographic(const host::Orthographic&) override {}
+    host::Frustum getFrustum() const override { return {}; }
     void record(std::string_view) override {}
     void replay(std::string_view) override {}
     void setMarker(std::string_view) override {}
 };
 
-struct BlankActor final : BlankNode<Actor> {
-    Handle<Animation> addAnimation(std::string_view, const ClipRange&) override { return {}; }
-    Handle<Animation> addFlipbook(std::string_view, const MaterialFlipbook&) override { return {}; }
-    Handle<Object> setMaterial(std::string_view, const Value&) override { return {}; }
-    void addAttachment(std::string_view, Transform&) override {}
-    void removeAttachment(Transform&) override {}
+struct BlankActor final : BlankNode<host::Actor> {
+    Handle<host::Animation> addAnimation(std::string_view, const host::ClipRange&) override { return {}; }
+    Handle<host::Animation> addFlipbook(std::string_view, const host::MaterialFlipbook&) override { return {}; }
+    Handle<host::Object> setMaterial(std::string_view, const Value&) override { return {}; }
+    void addAttachment(std::string_view, host::Transform&) override {}
+    void removeAttachment(host::Transform&) override {}
     std::vector<std::string> listTransforms() const override { return {}; }
-    int getBoneIndex(std::string_view) const override { return noBone; }
+    int getBoneIndex(std::string_view) const override { return host::noBone; }
     SRT getBoneLocal(int) const override { return {}; }
     SRT getBoneWorld(int) const override { return {}; }
     double getCustomAttribute(int, std::string_view) const override { return 0; }
     void setBoneVisibility(int, bool) override {}
-    std::vector<BoneDescription> inspectSkeleton() const override { return {}; }
+    std::vector<host::BoneDescription> inspectSkeleton() const override { return {}; }
 };
 
-struct BlankRenderGraph final : BlankObject<RenderGraph> {
-    Handle<RenderView> findNodeView(std::string_view) const override { return {}; }
+struct BlankRenderGraph final : BlankObject<host::RenderGraph> {
+    Handle<host::RenderView> findNodeView(std::string_view) const override { return {}; }
 };
 
 /// Makes the kinds of object that every story needs.
-struct BlankScene final : BlankObject<Scene> {
-    Handle<Transform> createTransform(std::string_view id) override {
-        return create<BlankNode<Transform>>(objects, id);
+struct BlankScene final : BlankObject<host::Scene> {
+    Handle<host::Transform> createTransform(std::string_view id) override {
+        return create<BlankNode<host::Transform>>(objects, id);
     }
-    Handle<Camera> createCamera(std::string_view id) override { return create<BlankCamera>(objects, id); }
-    Handle<Actor> createActor(std::string_view id, std::string_view) override {
+    Handle<host::Camera> createCamera(std::string_view id) override { return create<BlankCamera>(objects, id); }
+    Handle<host::Actor> createActor(std::string_view id, std::string_view) override {
         return create<BlankActor>(objects, id);
     }
-    Handle<Transform> createActorRef(std::string_view, Transform&) override { return {}; }
-    Handle<Light> createLight(std::string_view) override { return {}; }
-    Handle<Projector> createProjector(std::string_view) override { return {}; }
-    Handle<Object> createAtmospheric(std::string_view id) override { return create<BlankObject<Object>>(objects, id); }
-    Handle<Fog> createFog(std::string_view) override { return {}; }
-    Handle<ParticleEmitter> createParticleEmitter(std::string_view, std::string_view) override { return {}; }
-    Handle<ParticleEmitter> createParentedParticleEmitter(std::string_view, std::string_view,
-                                                          std::string_view) override {
+    Handle<host::Transform> createActorRef(std::string_view, host::Transform&) override { return {}; }
+    Handle<host::Light> createLight(std::string_view) override { return {}; }
+    Handle<host::Projector> createProjector(std::string_view) override { return {}; }
+    Handle<host::Object> createAtmospheric(std::string_view id) override {
+        return create<BlankObject<host::Object>>(objects, id);
+    }
+    Handle<host::Fog> createFog(std::string_view) override { return {}; }
+    Handle<host::ParticleEmitter> createParticleEmitter(std::string_view, std::string_view) override { return {}; }
+    Handle<host::ParticleEmitter> createParentedParticleEmitter(std::string_view, std::string_view,
+                                                                std::string_view) override {
         return {};
     }
-    Handle<VideoPlayer> createVideoPlayer(std::string_view, const Value&) override { return {}; }
-    Handle<Transform> find(std::string_view) const override { return {}; }
+    Handle<host::VideoPlayer> createVideoPlayer(std::string_view, const Value&) override { return {}; }
+    Handle<host::Transform> find(std::string_view) const override { return {}; }
     TablePtr inspect() const override { return {}; }
     void setActiveSegment(std::string_view) override {}
     void update() override {}

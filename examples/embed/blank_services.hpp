@@ -19,10 +19,7 @@
 
 namespace blank {
 
-using namespace storyrt;
-using namespace storyrt::host;
-
-struct BlankTime final : Time {
+struct BlankTime final : host::Time {
     double dt() const override { return 1.0 / 60; }
     std::string string() const override { return {}; }
     void pause() override {}
@@ -39,8 +36,8 @@ struct BlankTime final : Time {
     std::tm calendar() const override { return {}; }
 };
 
-struct BlankSystem final : System {
-    Handle<ResourceGroup> createResourceGroup(std::string_view) override { return {}; }
+struct BlankSystem final : host::System {
+    Handle<host::ResourceGroup> createResourceGroup(std::string_view) override { return {}; }
     int getPendingResourceCount() const override { return 0; }
     void gc(double) override {}
     void reset() override {}
@@ -53,16 +50,16 @@ struct BlankSystem final : System {
     bool exited = false;
 };
 
-struct BlankFileSystem final : FileSystem {
+struct BlankFileSystem final : host::FileSystem {
     std::string workingFolder() const override { return "."; }
     std::string packageFolder() const override { return {}; }
     Result<> mkdir(std::string_view) override { return {}; }
     std::vector<std::string> getFilesInDirectory(std::string_view, std::string_view) const override { return {}; }
 };
 
-struct BlankStoryManager final : StoryManager {
+struct BlankStoryManager final : host::StoryManager {
     bool canPrefetchState(std::string_view) const override { return true; }
-    void launchStory(std::string_view) override {}
+    void launchStory(std::string_view) override { launched = true; }
     void installStory(std::string_view) override {}
     void uninstallStory(std::string_view) override {}
     bool isStoryInstalled(std::string_view) const override { return false; }
@@ -74,69 +71,73 @@ struct BlankStoryManager final : StoryManager {
     void emulateStoryInstallStatus(std::string_view, std::string_view) override {}
     void emulateStoryInstallProgress(std::string_view, double) override {}
     void emulateNetworkStatus(std::string_view, std::string_view) override {}
+
+    bool launched = false;
 };
 
-struct BlankAnalytics final : Analytics {
+struct BlankAnalytics final : host::Analytics {
     void start(std::string_view) override {}
     void stop() override {}
     void sendDatapoint(std::string_view) override {}
 };
 
-struct BlankInput final : Input {
-    bool isKeyDown(Key, Press) const override { return false; }
-    bool isModifierDown(ModifierKey) const override { return false; }
-    bool getMouseButton(MouseButton) const override { return false; }
+struct BlankInput final : host::Input {
+    bool isKeyDown(host::Key, host::Press) const override { return false; }
+    bool isModifierDown(host::ModifierKey) const override { return false; }
+    bool getMouseButton(host::MouseButton) const override { return false; }
     bool isMouseMoving() const override { return false; }
     Vector2 getMousePosition() const override { return {}; }
     Vector2 getMouseDelta() const override { return {}; }
     int getTouchCount() const override { return 0; }
-    Touch getTouch(int) const override { return {}; }
+    host::Touch getTouch(int) const override { return {}; }
 };
 
-struct BlankSensor final : Sensor {
-    void setActive(SensorType, bool) override {}
+struct BlankSensor final : host::Sensor {
+    void setActive(host::SensorType, bool) override {}
     void setSensorFusionEnabled(bool) override {}
     Quaternion getSensorFusionOrientation() const override { return {}; }
     void setSensorFusionLowpassFilterEnable(bool) override {}
-    void setSensorFusionLowpassFilterCurve(const LowpassCurve&) override {}
+    void setSensorFusionLowpassFilterCurve(const host::LowpassCurve&) override {}
     void setSensorFusionLowpassFilterEnabled(bool, double) override {}
 };
 
-struct BlankDisplayDevice final : DisplayDevice {
-    DisplayType getType() const override { return DT_HHD; }
+struct BlankDisplayDevice final : host::DisplayDevice {
+    host::DisplayType getType() const override { return host::DT_HHD; }
     std::optional<Quaternion> getSensorFusionOrientation() const override { return {}; }
     std::optional<Vector3> getSensorFusionTranslation() const override { return {}; }
     void setFovScalar(double) override {}
     void setInterpupillaryDistanceScalar(double) override {}
 };
 
-struct BlankRenderer final : Renderer {
-    Handle<RenderView> createView(std::string_view) override { return {}; }
-    void draw(Scene&, RenderView&, Camera&) override {}
-    void display(RenderView&) override {}
+struct BlankRenderer final : host::Renderer {
+    Handle<host::RenderView> createView(std::string_view) override { return {}; }
+    void draw(host::Scene&, host::RenderView&, host::Camera&) override {}
+    void display(host::RenderView&) override {}
     void setClearColor(const Color&) override {}
     void setRenderDebug(bool) override {}
-    void drawText(const Vector2&, const TextStyle&, std::string_view) override {}
+    void drawText(const Vector2&, const host::TextStyle&, std::string_view) override {}
     void setGenericShaderParameter(int, const Vector4&) override {}
 };
 
-struct BlankRenderManager final : RenderManager {
-    Handle<RenderGraph> createRenderGraph(Scene&, const Value&, const Value&) override { return {}; }
-    Handle<RenderGraph> createRenderGraphInstance(Scene&, std::string_view, std::string_view) override { return {}; }
-    Handle<RenderGraph> getRenderGraphByName(std::string_view) const override { return graph.get(); }
-    void setActiveRenderGraph(RenderGraph&) override {}
-    Handle<RenderView> getMainRenderview() const override { return {}; }
+struct BlankRenderManager final : host::RenderManager {
+    Handle<host::RenderGraph> createRenderGraph(host::Scene&, const Value&, const Value&) override { return {}; }
+    Handle<host::RenderGraph> createRenderGraphInstance(host::Scene&, std::string_view, std::string_view) override {
+        return {};
+    }
+    Handle<host::RenderGraph> getRenderGraphByName(std::string_view) const override { return graph.get(); }
+    void setActiveRenderGraph(host::RenderGraph&) override {}
+    Handle<host::RenderView> getMainRenderview() const override { return {}; }
     void resize(int, int) override {}
     void draw() override {}
     Result<> captureThumbnail(std::string_view, double) override { return {}; }
-    void enableRenderToDisk(const DiskCapture&) override {}
+    void enableRenderToDisk(const host::DiskCapture&) override {}
 
     std::unique_ptr<BlankRenderGraph> graph = std::make_unique<BlankRenderGraph>();
 };
 
-struct BlankRenderDebug final : RenderDebug {
-    void text(const Vector2&, const TextStyle&, std::string_view) override {}
-    void label(const Vector3&, const TextStyle&, std::string_view) override {}
+struct BlankRenderDebug final : host::RenderDebug {
+    void text(const Vector2&, const host::TextStyle&, std::string_view) override {}
+    void label(const Vector3&, const host::TextStyle&, std::string_view) override {}
     void point(const Vector3&) override {}
     void line(const Vector3&, const Vector3&, const Color&) override {}
     void circle(const Vector3&, double, const Vector3&, const Color&) override {}
@@ -145,43 +146,43 @@ struct BlankRenderDebug final : RenderDebug {
     std::string fpsString() const override { return {}; }
 };
 
-struct BlankTextureAnimationManager final : TextureAnimationManager {
-    InsertedFlipbook insertFlipbook(std::string_view, const ClipRange&) override { return {}; }
+struct BlankTextureAnimationManager final : host::TextureAnimationManager {
+    host::InsertedFlipbook insertFlipbook(std::string_view, const host::ClipRange&) override { return {}; }
     void playFlipbook(int, int, bool) override {}
-    void removeFlipbook(int, Animation&) override {}
+    void removeFlipbook(int, host::Animation&) override {}
 };
 
-struct BlankAudioManager final : AudioManager {
-    Handle<AudioSound> addSound(const SoundRange&) override { return {}; }
-    void removeSound(AudioSound&) override {}
-    void setSoundLoops(AudioSound&, bool) override {}
-    void setSoundQuantization(AudioSound&, double, double) override {}
-    void playSound(AudioSound&, const Playback&) override {}
-    void stopSound(AudioSound&) override {}
-    void setSoundVolume(AudioSound&, double, double) override {}
-    void setSoundPan(AudioSound&, double, double) override {}
-    void setSoundPitch(AudioSound&, double, double) override {}
-    void setSoundVolumeScalar(AudioSound&, double) override {}
-    void setSoundTimePosition(AudioSound&, double) override {}
-    bool getSoundIsPlaying(const AudioSound&) const override { return false; }
-    double getSoundTimePosition(const AudioSound&) const override { return 0; }
-    double getSoundVolume(const AudioSound&) const override { return 0; }
-    double getSoundPan(const AudioSound&) const override { return 0; }
+struct BlankAudioManager final : host::AudioManager {
+    Handle<host::AudioSound> addSound(const host::SoundRange&) override { return {}; }
+    void removeSound(host::AudioSound&) override {}
+    void setSoundLoops(host::AudioSound&, bool) override {}
+    void setSoundQuantization(host::AudioSound&, double, double) override {}
+    void playSound(host::AudioSound&, const host::Playback&) override {}
+    void stopSound(host::AudioSound&) override {}
+    void setSoundVolume(host::AudioSound&, double, double) override {}
+    void setSoundPan(host::AudioSound&, double, double) override {}
+    void setSoundPitch(host::AudioSound&, double, double) override {}
+    void setSoundVolumeScalar(host::AudioSound&, double) override {}
+    void setSoundTimePosition(host::AudioSound&, double) override {}
+    bool getSoundIsPlaying(const host::AudioSound&) const override { return false; }
+    double getSoundTimePosition(const host::AudioSound&) const override { return 0; }
+    double getSoundVolume(const host::AudioSound&) const override { return 0; }
+    double getSoundPan(const host::AudioSound&) const override { return 0; }
     void pause() override {}
     void resume() override {}
     void setMasterVolume(double) override {}
-    Handle<AudioEmitter> addEmitter(std::optional<EmitterType>, bool) override { return &emitter; }
-    void destroyEmitter(AudioEmitter&) override {}
-    void setEmitterPosition(AudioEmitter&, const Vector3&) override {}
-    void setEmitterRotation(AudioEmitter&, const Quaternion&) override {}
-    void setEffectParameter(AudioEmitter&, int, EffectParameter, double) override {}
-    void setEmitterForcedOcclusion(const Handle<AudioEmitter>&, double, double) override {}
-    std::string getEmitterObject(const AudioEmitter&) const override { return {}; }
-    Handle<AudioOccluder> addOccluder(const OccluderProperties&) override { return {}; }
-    void destroyOccluder(AudioOccluder&) override {}
-    void setOccluderPosition(AudioOccluder&, const Vector3&) override {}
-    void setOccluderRotation(AudioOccluder&, const Quaternion&) override {}
-    void setOccluderScale(AudioOccluder&, const Vector3&) override {}
+    Handle<host::AudioEmitter> addEmitter(std::optional<host::EmitterType>, bool) override { return &emitter; }
+    void destroyEmitter(host::AudioEmitter&) override {}
+    void setEmitterPosition(host::AudioEmitter&, const Vector3&) override {}
+    void setEmitterRotation(host::AudioEmitter&, const Quaternion&) override {}
+    void setEffectParameter(host::AudioEmitter&, int, host::EffectParameter, double) override {}
+    void setEmitterForcedOcclusion(const Handle<host::AudioEmitter>&, double, double) override {}
+    std::string getEmitterObject(const host::AudioEmitter&) const override { return {}; }
+    Handle<host::AudioOccluder> addOccluder(const host::OccluderProperties&) override { return {}; }
+    void destroyOccluder(host::AudioOccluder&) override {}
+    void setOccluderPosition(host::AudioOccluder&, const Vector3&) override {}
+    void setOccluderRotation(host::AudioOccluder&, const Quaternion&) override {}
+    void setOccluderScale(host::AudioOccluder&, const Vector3&) override {}
     void setListenerPosition(const Vector3&) override {}
     void setListenerRotation(const Quaternion&) override {}
     void setHRTFUri(std::string_view) override {}
@@ -190,10 +191,10 @@ struct BlankAudioManager final : AudioManager {
     void setReverbEnabled(bool) override {}
     double getReverbGain() const override { return 0; }
     void setReverbGain(double) override {}
-    void setReverbProperties(const ReverbProperties&) override {}
+    void setReverbProperties(const host::ReverbProperties&) override {}
     void setReverbRoomParams(const Vector3&, const Quaternion&, const Vector3&) override {}
 
-    struct Emitter : AudioEmitter {};
+    struct Emitter : host::AudioEmitter {};
     Emitter emitter;
 };
 

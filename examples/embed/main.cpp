@@ -43,7 +43,7 @@ int main() {
     auto& application = runtime.application();
     if (!application.onInitialize()) return 1;
     application.onReshape(1280, 720);
-    while (!engine.exited() && !runtime.failed()) {
+    while (!engine.finished() && !runtime.failed()) {
         application.onUpdate();
         application.onRender();
     }

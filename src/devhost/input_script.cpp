@@ -29,7 +29,15 @@ public:
         const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
             return depth <= deepestNesting ? true : throw Malformed("nested too deeply");
         };
-        fields_ = Json::parse(text, limitDepth, false);
+        try {
+            fields_ = Json::parse(text, limitDepth);
+        } catch (const Json::out_of_range& error) {
+            // Such as "number overflow parsing '1e999'".
+            const std::string_view reason = error.what();
+            throw Malformed(fmt::format("a number out of range ({})", reason.substr(reason.find("] ") + 2)));
+        } catch (const Json::exception&) {
+            throw Malformed("not a JSON object");
+        }
         if (!fields_.is_object()) throw Malformed("not a JSON object");
     }
 

@@ -1,5 +1,7 @@
 #include "player/command_line.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include <CLI/CLI.hpp>
@@ -41,6 +43,16 @@ void readSetting(const std::string& text, devhost::EngineOptions& engine) {
     engine.settings[text.substr(0, equals)] = text.substr(equals + 1);
 }
 
+std::string readPngName(const std::string& text) {
+    const std::string_view extension = ".png";
+    const bool isPng = text.size() > extension.size() &&
+                       std::equal(extension.rbegin(), extension.rend(), text.rbegin(), [](char wanted, char given) {
+                           return wanted == std::tolower(static_cast<unsigned char>(given));
+                       });
+    if (!isPng) throw CLI::ValidationError("--screenshot takes a file name that ends in .png");
+    return text;
+}
+
 /// An option with one value. `read` gets each value that is given for it, in order.
 void addOption(CLI::App& command, const std::string& name, const std::string& form, const std::string& help,
                const std::function<void(const std::string&)>& read) {
@@ -74,7 +86,7 @@ void addPlayOptions(CLI::App& command, PlayOptions& options) {
     addOption(command, "--trace", "FILE", "Write one JSON line after each frame",
               [&options](const std::string& text) { options.trace = text; });
     addOption(command, "--screenshot", "FILE.png", "Write the last frame as a picture",
-              [&options](const std::string& text) { options.screenshot = text; });
+              [&options](const std::string& text) { options.screenshot = readPngName(text); });
     command.add_flag("--toolbox", engine.gui, "Offer the GUI and open the developer toolbox");
 }
 

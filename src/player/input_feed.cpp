@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace player {
@@ -26,8 +27,13 @@ InputFeed::~InputFeed() {
 }
 
 Result<> InputFeed::open() {
-    descriptor_ = isStandardInput() ? STDIN_FILENO : ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without a writer, a pipe would wait in the opening.
+    descriptor_ = isStandardInput() ? STDIN_FILENO : ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor_ < 0) return readFailure();
+    struct stat status {};
+    if (!isStandardInput() && (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode))) {
+        return Failure{"Cannot read " + name() + ": not a regular file"};
+    }
     while (!isStandardInput() && !ended_) {
         if (Result<> read = readChunk(); !read) return read;
     }

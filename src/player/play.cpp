@@ -23,6 +23,10 @@ public:
         if (Result<> started = session_.start(); !started) return started;
         if (auto* toolbox = session_.runtime().toolbox()) openDeveloperTools(*toolbox);
         if (!options_.headless && devhost::Window::hasDisplay()) openWindow();
+        if (!window_ && !options_.frames) {
+            engine_.log().write(storyrt::Severity::Message,
+                                "Headless without --frames: playing until the story exits or launches another");
+        }
         while (!engine_.finished() && engine_.frame() != options_.frames && (!window_ || window_->awaitFrame())) {
             if (Result<> played = playFrame(); !played) return played;
         }

@@ -1,8 +1,5 @@
 #include "player/trace.hpp"
 
-#include <cerrno>
-#include <cstring>
-
 #include "player/json_writer.hpp"
 #include "storyrt/story/story.hpp"
 
@@ -63,8 +60,8 @@ void writeCalls(JsonWriter& json, const devhost::Engine& engine) {
 }  // namespace
 
 Result<> Trace::open() {
-    file_.open(path_, std::ios::binary);
-    return outcome();
+    const Result<> opened = file_.open(path_);
+    return opened ? opened : Failure{"Cannot write the trace " + opened.failure().message};
 }
 
 Result<> Trace::writeFrame(devhost::Engine& engine, Story& story) {
@@ -80,14 +77,8 @@ Result<> Trace::writeFrame(devhost::Engine& engine, Story& story) {
         json.key("sounds").list([&] { writeSounds(json, engine.audioManager()); });
         json.key("calls").list([&] { writeCalls(json, engine); });
     });
-    file_ << json.line() << '\n' << std::flush;
-    return outcome();
-}
-
-Result<> Trace::outcome() const {
-    if (file_) return {};
-    const std::string reason = std::strerror(errno);
-    return Failure{"Cannot write the trace " + path_ + ": " + reason};
+    const Result<> written = file_.write(json.line() + '\n');
+    return written ? written : Failure{"Cannot write the trace " + path_ + ": " + written.failure().message};
 }
 
 }  // namespace player

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <fstream>
 #include <string>
 
 #include "devhost/engine.hpp"
+#include "devhost/output_file.hpp"
 
 namespace storyrt {
 class Story;
@@ -21,10 +21,8 @@ public:
     storyrt::Result<> writeFrame(devhost::Engine& engine, storyrt::Story& story);
 
 private:
-    storyrt::Result<> outcome() const;
-
     std::string path_;
-    std::ofstream file_;
+    devhost::OutputFile file_;
 };
 
 }  // namespace player

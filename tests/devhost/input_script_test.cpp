@@ -136,6 +136,8 @@ TEST_F(ScriptedInput, AMalformedLineIsRefusedWholeWithItsNumber) {
         script.apply(10, engine);
     }
     EXPECT_TRUE(engine.storyManager().isNetworkAvailable(false));
+    EXPECT_EQ(InputScript().add(R"({"sensor": [0, -1e400, 0, 1]})").failure().message,
+              "1: a number out of range (number overflow parsing '-1e400')");
 }
 
 }  // namespace

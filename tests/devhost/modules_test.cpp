@@ -52,6 +52,16 @@ TEST_F(Modules, ExtendTheTreeAndRunOnceEachUnderEitherName) {
     EXPECT_EQ(loaded->debug["overlay"], Value(true));
 }
 
+TEST_F(Modules, RunOnceEachHoweverTheNameIsSpelled) {
+    write("sub/m", "def.runs = def.runs + 1");
+    const auto loaded =
+        load("require 'sub/m'; require './sub/m'; require 'sub//m'; require 'pack/./scripts/data/sub/m'",
+             {Table::record({{"runs", 0}})});
+    ASSERT_TRUE(loaded) << loaded.failure().message;
+    EXPECT_EQ(loaded->def["runs"], Value(1));
+    EXPECT_THAT(load("require 'sub/../sub/m'").failure().message, HasSubstr("not a path inside"));
+}
+
 TEST_F(Modules, KeepSharedCyclicAndDeepTables) {
     const Value shared = Table::make();
     const auto loaded = load(R"(
@@ -109,6 +119,8 @@ TEST_F(Modules, ErrorsNameFileAndLine) {
             << code;
     }
     EXPECT_THAT(load("require 'broken'").failure().message, HasSubstr("pack/scripts/data/broken.lua:4:"));
+    EXPECT_EQ(run("local f = coroutine.wrap(function() error('in co') end) f()"), "line:1: in co");
+    EXPECT_EQ(run("local f = coroutine.wrap(function() error('bare', 0) end)\n f()"), "line:2: bare");
     EXPECT_THAT(load("require 'compiled'").failure().message, HasSubstr("bytecode"));
 }
 
@@ -152,6 +164,18 @@ TEST_F(Modules, CannotOutlastTheirBudget) {
         write("package", "\ndo end; " + code);
         const Result<> ran = sandbox({.steps = 500'000, .memoryBytes = 4 << 20}).runModule("package");
         EXPECT_THAT(ran.failure().message, HasSubstr("package.lua:2:")) << code;
+    }
+}
+
+// Lua fails a block that is too large to grant without asking where.
+TEST_F(Modules, ABlockTooLargeToGrantNamesItsLine) {
+    const std::string bigText = "local s = ('x'):rep(1e5) ";
+    for (const std::string& code : {std::string("string.pack('c400000000', '')"), bigText + "s:gsub('.', s)",
+                                    bigText + "local t = {} for i = 1, 100 do t[i] = s end table.concat(t)"}) {
+        write("big", "\n\n" + code);
+        const Result<> ran = sandbox({.memoryBytes = 1 << 20}).runModule("big");
+        EXPECT_THAT(ran.failure().message, testing::StartsWith("pack/scripts/data/big.lua:3: the script uses too much"))
+            << code;
     }
 }
 

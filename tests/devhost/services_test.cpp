@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "devhost/engine.hpp"
 #include "support/recorded_log.hpp"
@@ -127,6 +128,13 @@ TEST_F(Services, StatLoggersWriteRowsAtTheirIntervals) {
     EXPECT_EQ(folder.read("each.csv"),
               "frames::tsecs,kept,brief\n0.100,?,-\n0.200,\"a,\"\"b\"\"\",now\n0.300,\"a,\"\"b\"\"\",-\n");
     EXPECT_EQ(folder.read("some.csv"), "frames::rawfps\n10.000\n10.000\n");
+    EXPECT_FALSE(engine.outputs().failed());
+
+    ASSERT_EQ(mkfifo((folder / "pipe.csv").c_str(), 0666), 0);
+    stats.createLogger({"pipe.csv", {"kept"}, 0});
+    engine.runFrames();
+    EXPECT_TRUE(engine.outputs().failed());
+    EXPECT_THAT(log.errors, ElementsAre(testing::EndsWith("pipe.csv: not a regular file")));
 }
 
 TEST_F(Services, SettingsAreReadFromText) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "support/process.hpp"
 
@@ -122,6 +123,9 @@ TEST_F(Play, StandardInputDoesNotHoldUpFrames) {
     const Process::Outcome outcome = player.wait();
     EXPECT_EQ(outcome.status, 0);
     EXPECT_THAT(outcome.errors, HasSubstr("Launch story: other\n"));
+    EXPECT_THAT(outcome.errors, testing::ContainsRegex("(^|\n)Headless without --frames: playing until the story exits "
+                                                       "or launches another\n"));
+    EXPECT_THAT(play({"--frames", "1"}).errors, testing::Not(HasSubstr("--frames")));
 }
 
 TEST_F(Play, ABadPackageFailsWithAClearError) {
@@ -145,12 +149,17 @@ TEST_F(Play, ABadPackageFailsWithAClearError) {
 
 TEST_F(Play, FilesThatCannotBeReadOrWrittenFail) {
     folder.write("malformed", "{}\n{\"key\": 5}\n");
+    // Opening a pipe that nobody writes or reads would wait for ever.
+    for (const char* pipe : {"pipe", "pipe.png"}) ASSERT_EQ(mkfifo((folder / pipe).c_str(), 0666), 0);
     const std::pair<Arguments, const char*> cases[] = {
         {{"play", "missing"}, "missing"},
         {{"play", "pack/scripts"}, "package.lua"},
         {{"play", "pack", "--input", "missing"}, "missing"},
         {{"play", "pack", "--input", "pack"}, "pack"},
         {{"play", "pack", "--input", "malformed"}, "malformed:2: "},
+        {{"play", "pack", "--input", "pipe"}, "pipe: not a regular file"},
+        {{"play", "pack", "--trace", "pipe"}, "pipe: not a regular file"},
+        {{"play", "pack", "--frames", "1", "--screenshot", "pipe.png"}, "pipe.png: not a regular file"},
         {{"play", "pack", "--trace", "missing/trace"}, "missing/trace"},
         {{"play", "pack", "--trace", "/dev/full"}, "/dev/full"},
         {{"play", "pack", "--workdir", "malformed/work"}, "malformed/work"},
@@ -162,7 +171,7 @@ TEST_F(Play, FilesThatCannotBeReadOrWrittenFail) {
     }
 }
 
-TEST_F(Play, AReaderThatLeavesOrASizeLimitIsAFailureAndNoSignal) {
+TEST_F(Play, AnOutputToAPipeOrBeyondASizeLimitIsAFailureAndNoSignal) {
     for (const char* script :
          {R"(("$0" play pack --trace /dev/stdout; echo $? >&3) 3>status | true; exit $(cat status))",
           R"(ulimit -f 16; "$0" play pack --trace trace)"}) {
@@ -174,8 +183,9 @@ TEST_F(Play, WrongUsageHasItsOwnStatus) {
     for (const Arguments& arguments : {Arguments{}, {"dance"}, {"play"}}) {
         EXPECT_EQ(runPlayer(arguments, folder.path()).status, 2);
     }
-    for (const char* argument : {"--loud", "second", "--frames", "--frames=-1", "--frames=1.5", "--fps=0", "--fps=nan",
-                                 "--size=640", "--size=0x480", "--display=wall", "--set=autosave"}) {
+    for (const char* argument :
+         {"--loud", "second", "--frames", "--frames=-1", "--frames=1.5", "--fps=0", "--fps=nan", "--size=640",
+          "--size=0x480", "--display=wall", "--set=autosave", "--screenshot=shot.jpg", "--screenshot=.png"}) {
         const Process::Outcome outcome = play({"--frames=1", argument});
         EXPECT_EQ(outcome.status, 2) << argument;
         EXPECT_THAT(outcome.errors, testing::StartsWith("error: "));

@@ -67,7 +67,7 @@ void Budget::charge(lua_State* lua, double steps) {
     if (stepsLeft_ < 0 || outOfTime()) stop(tooLong);
     if (!spent()) return;
 
-    if (place_.empty()) place_ = currentPlace(lua);
+    locate(lua);
     lua_sethook(lua, onHook, hookedEvents, 1);
     lua_pushstring(lua, overrun_);
     lua_error(lua);
@@ -80,6 +80,10 @@ void Budget::chargeMemory(lua_State* lua, std::size_t bytes) {
         memoryCeiling_ -= bytes;
     }
     charge(lua, 1);
+}
+
+void Budget::locate(lua_State* lua) {
+    if (spent() && place_.empty()) place_ = currentPlace(lua);
 }
 
 void Budget::watchMetatable(lua_State* lua, int index) {
@@ -181,6 +185,10 @@ std::string currentPlace(lua_State* lua) {
         if (frame.currentline > 0) return fmt::format("{}:{}: ", frame.short_src, frame.currentline);
     }
     return {};
+}
+
+bool namesPlace(std::string_view message) {
+    return message.find(".lua:") != std::string_view::npos || message.starts_with(std::string(lineName) + ":");
 }
 
 }  // namespace devhost

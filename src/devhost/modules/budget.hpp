@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 #include <string>
+#include <string_view>
 
 #include "devhost/modules/limits.hpp"
 
@@ -37,6 +38,8 @@ public:
     void watchMetatable(lua_State* lua, int index);
 
     bool spent() const { return overrun_ != nullptr; }
+    /// Takes the innermost line that runs as the place where the budget was spent, unless one is known.
+    void locate(lua_State* lua);
     /// Which limit was passed, and where; `source` stands in when no line is known.
     std::string verdict(const std::string& source) const;
 
@@ -71,5 +74,11 @@ private:
 
 /// "FILE:LINE: " of the innermost Lua function that is running; empty when there is none.
 std::string currentPlace(lua_State* lua);
+
+/// What the console's lines are called in the places of their errors.
+constexpr const char* lineName = "line";
+
+/// Whether an error message already names the file and line of its cause.
+bool namesPlace(std::string_view message);
 
 }  // namespace devhost

@@ -1,5 +1,6 @@
 #include "devhost/modules/require.hpp"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <lauxlib.h>
@@ -17,11 +18,26 @@ constexpr int sourceUpvalue = lua_upvalueindex(1);
 /// By file: what the module returned, or this table itself while the module runs.
 constexpr int resultsUpvalue = lua_upvalueindex(2);
 
+/// The name without empty and "." steps, so that each spelling of one file has the same name. ".." stays, to be
+/// refused with the path.
+std::string normalName(std::string_view module) {
+    std::string name;
+    while (!module.empty()) {
+        const std::string_view step = module.substr(0, module.find('/'));
+        module.remove_prefix(std::min(step.size() + 1, module.size()));
+        if (step.empty() || step == ".") continue;
+        if (!name.empty()) name += '/';
+        name += step;
+    }
+    return name;
+}
+
 /// The module's file, relative to the package folder.
 std::string fileOf(const ModuleSource& source, std::string_view module) {
+    const std::string name = normalName(module);
     const std::string prefix = source.package + "/";
-    if (module.starts_with(prefix)) return std::string(module.substr(prefix.size())) + ".lua";
-    return "scripts/data/" + std::string(module) + ".lua";
+    if (name.starts_with(prefix)) return name.substr(prefix.size()) + ".lua";
+    return "scripts/data/" + name + ".lua";
 }
 
 Result<std::string> readModule(const ModuleSource& source, const std::string& file, const Limits& limits) {

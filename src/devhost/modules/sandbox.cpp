@@ -12,16 +12,13 @@
 namespace devhost {
 namespace {
 
-constexpr const char* lineName = "line";
 constexpr const char* environmentKey = "line environment";
 
 /// The message handler: makes the error a text that names a file and a line.
 int describeError(lua_State* lua) {
     std::string message = "an error that is a " + std::string(luaL_typename(lua, 1));
     if (lua_isstring(lua, 1)) message = textAt(lua, 1);
-    if (message.find(".lua:") == std::string::npos && !message.starts_with(lineName + std::string(":"))) {
-        message.insert(0, currentPlace(lua));
-    }
+    if (!namesPlace(message)) message.insert(0, currentPlace(lua));
     lua_pushlstring(lua, message.data(), message.size());
     return 1;
 }

@@ -78,6 +78,30 @@ void wrapArgument(lua_State* lua) {
     lua_replace(lua, Index);
 }
 
+/// Resumes the coroutine of `coroutine.wrap`. The library would put the caller's place before an error that already
+/// names its own; here only an error without one gets it.
+int resumeWrapped(lua_State* lua) {
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    if (lua_pcall(lua, lua_gettop(lua) - 1, LUA_MULTRET, 0) == LUA_OK) return lua_gettop(lua);
+    if (lua_type(lua, -1) == LUA_TSTRING && !namesPlace(textAt(lua, -1))) {
+        luaL_where(lua, 1);
+        lua_insert(lua, -2);
+        lua_concat(lua, 2);
+    }
+    return lua_error(lua);
+}
+
+int wrap(lua_State* lua) {
+    wrapArgument<1, callProtected>(lua);
+    lua_settop(lua, 1);
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, 1, 1);
+    lua_pushcclosure(lua, resumeWrapped, 1);
+    return 1;
+}
+
 /// `start` counts from 1, or from the end when it is negative.
 void checkSearch(lua_State* lua, lua_Integer start, bool mayAnchor) {
     std::string_view subject = textAt(lua, 1);
@@ -165,6 +189,28 @@ int tostring(lua_State* lua) {
     return 1;
 }
 
+/// Calls the function in the first upvalue. Lua fails a block that is too large to grant without calling the message
+/// handler, so the place of the call is taken here, while it is still on the stack.
+int locateMemoryFailure(lua_State* lua) {
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    const int status = lua_pcall(lua, lua_gettop(lua) - 1, LUA_MULTRET, 0);
+    if (status == LUA_OK) return lua_gettop(lua);
+    if (status == LUA_ERRMEM) Budget::of(lua).locate(lua);
+    return lua_error(lua);
+}
+
+/// For the functions that build a text or a list of a size that the script chooses.
+void locateMemoryFailures(lua_State* lua, const char* library, std::initializer_list<const char*> names) {
+    lua_getglobal(lua, library);
+    for (const char* name : names) {
+        lua_getfield(lua, -1, name);
+        lua_pushcclosure(lua, locateMemoryFailure, 1);
+        lua_setfield(lua, -2, name);
+    }
+    lua_pop(lua, 1);
+}
+
 /// Replaces a function of a library; null removes it.
 struct Change {
     const char* name;
@@ -201,8 +247,7 @@ void openStandardLibrary(lua_State* lua) {
           {"setmetatable", checked<checkMetatable>},
           {"tostring", tostring},
           {"xpcall", checked<wrapArgument<2, callUnlessSpent>>}});
-    open(lua, LUA_COLIBNAME, luaopen_coroutine,
-         {{"create", checked<wrapArgument<1, callProtected>>}, {"wrap", checked<wrapArgument<1, callProtected>>}});
+    open(lua, LUA_COLIBNAME, luaopen_coroutine, {{"create", checked<wrapArgument<1, callProtected>>}, {"wrap", wrap}});
     open(lua, LUA_MATHLIBNAME, luaopen_math, {{"random", nullptr}, {"randomseed", nullptr}});
     open(lua, LUA_STRLIBNAME, luaopen_string,
          {{"dump", nullptr},
@@ -219,6 +264,8 @@ void openStandardLibrary(lua_State* lua) {
           {"remove", checked<checkRemove>},
           {"sort", ordering::sort}});
     open(lua, LUA_UTF8LIBNAME, luaopen_utf8, {});
+    locateMemoryFailures(lua, LUA_STRLIBNAME, {"format", "gsub", "pack", "rep"});
+    locateMemoryFailures(lua, LUA_TABLIBNAME, {"concat"});
 }
 
 void pushTextForm(lua_State* lua, int index) {

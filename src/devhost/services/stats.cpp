@@ -34,14 +34,17 @@ std::string Stats::value(std::string_view name) const {
 void Stats::createLogger(const host::StatLogger& logger) {
     const auto path = outputs_.path(logger.filename);
     if (!path) return outputs_.report(path.failure());
-    loggers_.push_back({logger, std::ofstream(*path)});
+    OutputFile file;
+    if (Result<> opened = file.open(*path); !opened)
+        return outputs_.report({"Cannot write " + opened.failure().message});
+    loggers_.push_back({logger, std::move(file)});
     writeLine(loggers_.back(), logger.columns);
 }
 
 void Stats::endFrame() {
     measureFrame();
     for (Logger& logger : loggers_) {
-        if (!logger.file || time_.raw() - logger.lastRow < logger.settings.intervalMilliseconds) continue;
+        if (!logger.file.isOpen() || time_.raw() - logger.lastRow < logger.settings.intervalMilliseconds) continue;
         logger.lastRow = time_.raw();
         std::vector<std::string> row = logger.settings.columns;
         for (std::string& cell : row) cell = value(cell);
@@ -66,10 +69,14 @@ void Stats::measureFrame() {
 }
 
 void Stats::writeLine(Logger& logger, const std::vector<std::string>& cells) {
+    std::string line;
     const char* separator = "";
-    for (const std::string& cell : cells) logger.file << std::exchange(separator, ",") << csvCell(cell);
-    logger.file << '\n' << std::flush;
-    if (!logger.file) outputs_.report({"Cannot write " + logger.settings.filename});
+    for (const std::string& cell : cells) line.append(std::exchange(separator, ",")).append(csvCell(cell));
+    line += '\n';
+    if (Result<> written = logger.file.write(line); !written) {
+        outputs_.report({"Cannot write " + logger.settings.filename + ": " + written.failure().message});
+        logger.file.close();
+    }
 }
 
 }  // namespace devhost

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <fstream>
 #include <limits>
 #include <map>
 
 #include "devhost/names.hpp"
+#include "devhost/output_file.hpp"
 #include "devhost/services/outputs.hpp"
 #include "devhost/services/time.hpp"
 #include "storyrt/host/stats.hpp"
@@ -33,7 +33,7 @@ private:
 
     struct Logger {
         host::StatLogger settings;
-        std::ofstream file;
+        OutputFile file;
         double lastRow = -std::numeric_limits<double>::infinity();  ///< A stamp of `Time::raw`.
     };
 
