@@ -181,6 +181,15 @@ TEST(RigOrientation, ConstraintBlendsInAndIsAcceptedOnce) {
     EXPECT_THAT(test.view(), isTurn(turned(80, 0, 15)));
 }
 
+TEST(RigOrientation, ABlendingConstraintKeepsTheViewAUnitTurnAndTheBoomItsLength) {
+    RigStory test;
+    test.rig().experimentalConstraintYawPitch(1, "linear", 40, 0);
+    test.frames(5);
+    EXPECT_THAT(test.view(), isTurn(turned(20)));
+    EXPECT_NEAR(test.view().length(), 1, 1e-12);
+    EXPECT_NEAR((test.eye() - Vector3{1, 2, 3}).length(), 10, 1e-9);
+}
+
 void offsetBy(RigStory& test, const Vector3& offset, const Easing& easing,
               ProjectiveRemapMode mode = ProjectiveRemapMode::FreeOrientation) {
     test.rig().setProjectiveOffset(offset, offset, 0, easing, mode, true);
@@ -235,6 +244,17 @@ TEST(RigSensor, KeepsTheLastGoodReading) {
     test.hold(turned(25));
     EXPECT_THAT(test.view(), isTurn(turned(55)));
     EXPECT_TRUE(CameraRigController::checkSave(test.rig().save()));
+}
+
+TEST(RigSensor, NoReadingLooksStraightAheadOnEveryPlatform) {
+    for (const auto& options : {StoryOptions{}, onAndroid()}) {
+        RigStory test({}, options);
+        test.hold(turned(20));
+        test.hold({0, 0, 0, 0});
+        EXPECT_THAT(test.view(), isTurn(turned(0)));
+        EXPECT_THAT(test.display().finalCamera->rotation, isTurn(turned(0)));
+        EXPECT_EQ(test.rig().state().sensor.axes.forward, Vector3::forward);
+    }
 }
 
 TEST(RigSensor, RestartsTheSensorsOfKnownPhonesAfter120FaultyReadings) {

@@ -104,6 +104,31 @@ TEST(RigPosition, PointingWithTheTriggerHeldMovesTheElevator) {
     }
 }
 
+TEST(RigPosition, DpadAndTouchpadRideTheElevatorAndDownWins) {
+    struct Case {
+        std::vector<host::GamepadButton> held;
+        double touchpadY;
+        double level;
+    };
+    const Case cases[] = {
+        {{host::C_BUTTON_DPAD_UP}, 0, 6},
+        {{host::C_BUTTON_DPAD_DOWN}, 0, -5},
+        {{host::C_BUTTON_DPAD_UP, host::C_BUTTON_DPAD_DOWN}, 0, -5},
+        {{host::C_BUTTON_TOUCHPAD}, 0.5, 6},
+        {{host::C_BUTTON_TOUCHPAD}, -0.5, -5},
+        {{host::C_BUTTON_TOUCHPAD}, 0.1, 0},
+        {{}, 0.5, 0},
+    };
+    for (const auto& [held, touchpadY, level] : cases) {
+        RigStory test("stereo.elevatorMin = -5; stereo.elevatorMax = 6");
+        auto& pad = test.engine.input().controller();
+        for (const auto button : held) pad.buttons.set(button, true);
+        pad.axes[host::C_AXIS_TOUCHPAD_Y] = touchpadY;
+        test.frames(20);
+        EXPECT_DOUBLE_EQ(test.eye().y, origin.y + level) << held.size() << " buttons, touchpad " << touchpadY;
+    }
+}
+
 TEST(RigPosition, PitchRaisesTheEyeAlongItsCurve) {
     const std::pair<const char*, double> curves[] = {
         {"linear", 0.25}, {"easeInOut", std::sqrt(0.125)}, {"inverseEaseInOut", 0.5 - std::sqrt(0.125)}};

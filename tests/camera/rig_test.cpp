@@ -143,6 +143,35 @@ TEST(Rig, BroadcastsTheSectorThatTheViewLiesIn) {
     }
 }
 
+TEST(Rig, TouchEventWantsOneFingerOnAPhoneAndALeftDragElsewhere) {
+    struct Case {
+        bool phone;
+        bool moved;
+        bool leftButton;
+        bool finger;
+        int broadcasts;
+    };
+    const Case cases[] = {
+        {false, true, true, false, 1},  {false, true, false, false, 0}, {false, false, true, false, 0},
+        {false, false, false, true, 0}, {true, false, false, true, 1},  {true, true, true, false, 0},
+    };
+    for (const auto& [phone, moved, leftButton, finger, broadcasts] : cases) {
+        RigStory test({}, phone ? onAndroid() : StoryOptions{});
+        int heard = 0;
+        test.story.dispatcher().addEventHook("touched", [&](const auto&...) { ++heard; });
+        auto& input = test.engine.input();
+        input.moveMouse({100, 100});
+        test.frames();
+        if (moved) input.moveMouse({120, 100});
+        input.mouseButtons().set(host::MB_L_BUTTON, leftButton);
+        if (finger) input.touch(Vector2{50, 50});
+
+        test.rig().experimentalTouchEvent("touched");
+        EXPECT_EQ(heard, broadcasts) << "phone " << phone << ", moved " << moved << ", left " << leftButton
+                                     << ", finger " << finger;
+    }
+}
+
 TEST(Rig, LogsTheSensorFourTimesASecond) {
     RigStory test;
     test.rig().doSensorLogging = true;

@@ -33,6 +33,49 @@ TEST(Vectors, ComparisonsHoldForEveryComponentOrNotAtAll) {
     EXPECT_TRUE(a + b > a && a <= a && !(a < a));
 }
 
+template <class A, class B>
+concept Addable = requires(A a, B b) {
+    {a + b};
+};
+template <class A, class B>
+concept Multipliable = requires(A a, B b) {
+    {a * b};
+};
+template <class A, class B>
+concept Divisible = requires(A a, B b) {
+    {a / b};
+};
+template <class A>
+concept Negatable = requires(A a) {
+    {-a};
+};
+
+// Operands of different kinds never mix, and each type has only the operators that mean something for it.
+static_assert(Addable<Vector3, Vector3> && !Addable<Vector3, Color> && !Addable<Vector3, Vector2>);
+static_assert(!Addable<Vector4, Quaternion> && !Addable<Vector3, double> && !Addable<Color, Vector4>);
+static_assert(Multipliable<double, Vector2> && !Multipliable<double, Quaternion> && !Multipliable<double, Color>);
+static_assert(Multipliable<Color, Color> && !Multipliable<Quaternion, Vector3> && !Multipliable<Vector3, Color>);
+static_assert(Divisible<Vector4, double> && Divisible<Quaternion, Quaternion> && !Divisible<double, Vector3>);
+static_assert(!Divisible<Color, Color> && !Divisible<Color, double>);
+static_assert(Negatable<Vector2> && !Negatable<Quaternion> && !Negatable<Color>);
+
+// They stay plain aggregates whose arithmetic can run at compile time.
+static_assert(std::is_aggregate_v<Vector3> && std::is_aggregate_v<Quaternion> && std::is_aggregate_v<Color>);
+static_assert(Vector3{1, 2, 3} + Vector3::one == Vector3{2, 3, 4} && -Vector2{1, -2} == Vector2{-1, 2});
+static_assert(Vector4{6, 8, 2, 1} / Vector4{2, 4, 2, 1} == Vector4{3, 2, 1, 1} && 2 * Vector2{1, 2} == Vector2{2, 4});
+static_assert(Quaternion{2, 4, 6, 8} / 2 - Quaternion{1, 2, 3, 4} == Quaternion{0, 0, 0, 0});
+static_assert(Color::lerp(0.5, Color::black, Color::white) == Color{0.5, 0.5, 0.5, 1});
+static_assert(Color{1, 2, 3, 4} * Color::grey == Color{0.5, 1, 1.5, 4} && Vector2{1, 2} != Vector2{1, 3});
+
+constexpr Vector3 accumulated() {
+    Vector3 v{1, 1, 1};
+    v += Vector3{1, 2, 3};
+    v -= Vector3::one;
+    v *= 2;
+    return v;
+}
+static_assert(accumulated() == Vector3{2, 4, 6});
+
 TEST(Vectors, BlendsAreClampedButForColours) {
     const Vector3 from{1, 2, 3}, to{3, 6, 9};
     EXPECT_EQ(Vector3::lerp(0.5, from, to), (Vector3{2, 4, 6}));

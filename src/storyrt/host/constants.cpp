@@ -1,52 +1,39 @@
 #include "storyrt/host/constants.hpp"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "storyrt/foundation/table.hpp"
 
 namespace storyrt::host {
 namespace {
 
-/// Reads the text of an enumerator list, "A, B = 4, C", as the compiler does.
-void appendMembers(std::vector<Constant>& table, std::string_view members) {
-    int value = 0;
-    while (!members.empty()) {
-        const auto member = members.substr(0, members.find(','));
-        if (const auto equals = member.find('='); equals != std::string_view::npos) {
-            value = std::stoi(std::string(member.substr(equals + 1)));
-        }
-        table.push_back({member.substr(0, member.find(' ')), value++});
-        members.remove_prefix(std::min(members.size(), member.size() + std::string_view(", ").size()));
-    }
-}
+// The same lists as the enums, each member with the value that the compiler gave it.
+#define M(name) {#name, name},
+#define V(name, value) {#name, name},
+#define STORYRT_FAMILY(Name, members) members
+
+constexpr Constant all[] = {
+#include "storyrt/host/constants/families.inc"
+};
+
+#undef M
+#define M(name) {#name, static_cast<int>(Align::name)},
+constexpr Constant alignmentNames[] = {STORYRT_ALIGNMENTS};
+
+#undef STORYRT_FAMILY
+#undef V
+#undef M
 
 }  // namespace
 
-#define STORYRT_TEXT(...) #__VA_ARGS__
-#define STORYRT_FAMILY(Name, ...) appendMembers(table, STORYRT_TEXT(__VA_ARGS__));
-
 std::span<const Constant> constants() {
-    static const auto all = [] {
-        std::vector<Constant> table;
-#include "storyrt/host/constants/families.inc"
-        return table;
-    }();
     return all;
 }
 
 std::span<const Constant> alignments() {
-    static const auto all = [] {
-        std::vector<Constant> table;
-        STORYRT_FAMILY(Align, STORYRT_ALIGNMENTS)
-        return table;
-    }();
-    return all;
+    return alignmentNames;
 }
 
 std::optional<int> findConstant(std::string_view name) {
-    for (const auto& constant : constants()) {
+    for (const auto& constant : all) {
         if (constant.name == name) return constant.value;
     }
     return std::nullopt;

@@ -8,14 +8,23 @@
 
 namespace storyrt::host {
 
-#define STORYRT_FAMILY(Name, ...) enum Name : int { __VA_ARGS__ };
+// The lists use these two short names; whatever they meant before comes back at the end.
+#pragma push_macro("M")
+#pragma push_macro("V")
+#undef M
+#undef V
+#define M(name) name,
+#define V(name, value) name = value,
+#define STORYRT_FAMILY(Name, members) enum Name : int { members };
 #include "storyrt/host/constants/families.inc"
 #undef STORYRT_FAMILY
 
 /// How debug text lies around its position. Definition modules know these as the fields of `align`.
 #define STORYRT_ALIGNMENTS \
-    top_left, top, top_right, center_left, center, center_right, bottom_left, bottom, bottom_right
+    M(top_left) M(top) M(top_right) M(center_left) M(center) M(center_right) M(bottom_left) M(bottom) M(bottom_right)
 enum class Align { STORYRT_ALIGNMENTS };
+#pragma pop_macro("V")
+#pragma pop_macro("M")
 
 struct Constant {
     std::string_view name;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storyrt/math/componentwise.hpp"
+
 namespace storyrt {
 
 /// Red, green, blue and alpha, each from 0 to 1. Arithmetic treats alpha like the other channels.
@@ -8,6 +10,9 @@ struct Color {
     double g = 0;
     double b = 0;
     double a = 0;
+
+    static constexpr double Color::*components[] = {&Color::r, &Color::g, &Color::b, &Color::a};
+    static constexpr math::Operators operators{.product = true};
 
     static const Color white, grey, black, yellow, cyan, magenta, red, blue, green;
 
@@ -18,28 +23,6 @@ struct Color {
 
     /// `t` is not clamped.
     static constexpr Color lerp(double t, const Color& from, const Color& to) { return from + (to - from) * t; }
-
-    friend constexpr Color operator+(const Color& p, const Color& q) {
-        return {p.r + q.r, p.g + q.g, p.b + q.b, p.a + q.a};
-    }
-    friend constexpr Color operator-(const Color& p, const Color& q) {
-        return {p.r - q.r, p.g - q.g, p.b - q.b, p.a - q.a};
-    }
-    friend constexpr Color operator*(const Color& p, const Color& q) {
-        return {p.r * q.r, p.g * q.g, p.b * q.b, p.a * q.a};
-    }
-    friend constexpr Color operator*(const Color& p, double s) { return {p.r * s, p.g * s, p.b * s, p.a * s}; }
-
-    /// A comparison holds when it holds for every component, so `<` is no ordering.
-    friend constexpr bool operator==(const Color& p, const Color& q) = default;
-    friend constexpr bool operator<(const Color& p, const Color& q) {
-        return p.r < q.r && p.g < q.g && p.b < q.b && p.a < q.a;
-    }
-    friend constexpr bool operator<=(const Color& p, const Color& q) {
-        return p.r <= q.r && p.g <= q.g && p.b <= q.b && p.a <= q.a;
-    }
-    friend constexpr bool operator>(const Color& p, const Color& q) { return q < p; }
-    friend constexpr bool operator>=(const Color& p, const Color& q) { return q <= p; }
 };
 
 inline constexpr Color Color::white{1, 1, 1, 1};

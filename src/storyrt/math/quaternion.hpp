@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storyrt/math/componentwise.hpp"
 #include "storyrt/math/vector4.hpp"
 
 namespace storyrt {
@@ -18,6 +19,10 @@ struct Quaternion {
     double y = 0;
     double z = 0;
     double w = 1;
+
+    static constexpr double Quaternion::*components[] = {&Quaternion::x, &Quaternion::y, &Quaternion::z,
+                                                         &Quaternion::w};
+    static constexpr math::Operators operators{.quotient = true};
 
     static const Quaternion identity;
 
@@ -79,33 +84,6 @@ struct Quaternion {
 
     /// Turns by `b` first and then by `a`. The result is normalized.
     friend Quaternion operator*(const Quaternion& a, const Quaternion& b);
-
-    friend constexpr Quaternion operator+(const Quaternion& a, const Quaternion& b) {
-        return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
-    }
-    friend constexpr Quaternion operator-(const Quaternion& a, const Quaternion& b) {
-        return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
-    }
-    friend constexpr Quaternion operator/(const Quaternion& a, const Quaternion& b) {
-        return {a.x / b.x, a.y / b.y, a.z / b.z, a.w / b.w};
-    }
-    friend constexpr Quaternion operator*(const Quaternion& a, double s) {
-        return {a.x * s, a.y * s, a.z * s, a.w * s};
-    }
-    friend constexpr Quaternion operator/(const Quaternion& a, double s) {
-        return {a.x / s, a.y / s, a.z / s, a.w / s};
-    }
-
-    /// A comparison holds when it holds for every component, so `<` is no ordering.
-    friend constexpr bool operator==(const Quaternion& a, const Quaternion& b) = default;
-    friend constexpr bool operator<(const Quaternion& a, const Quaternion& b) {
-        return a.x < b.x && a.y < b.y && a.z < b.z && a.w < b.w;
-    }
-    friend constexpr bool operator<=(const Quaternion& a, const Quaternion& b) {
-        return a.x <= b.x && a.y <= b.y && a.z <= b.z && a.w <= b.w;
-    }
-    friend constexpr bool operator>(const Quaternion& a, const Quaternion& b) { return b < a; }
-    friend constexpr bool operator>=(const Quaternion& a, const Quaternion& b) { return b <= a; }
 };
 
 inline constexpr Quaternion Quaternion::identity{};

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "storyrt/math/componentwise.hpp"
 #include "storyrt/math/normalize.hpp"
 #include "storyrt/math/vector2.hpp"
 
@@ -15,6 +16,9 @@ struct Vector3 {
     double x = 0;
     double y = 0;
     double z = 0;
+
+    static constexpr double Vector3::*components[] = {&Vector3::x, &Vector3::y, &Vector3::z};
+    static constexpr math::Operators operators = math::vectorOperators;
 
     static const Vector3 one, zero, up, forward, right;
 
@@ -45,27 +49,6 @@ struct Vector3 {
     static Vector3 reflect(const Vector3& v, const Vector3& n);
     /// `t` is clamped to [0, 1].
     static Vector3 lerp(double t, const Vector3& from, const Vector3& to);
-
-    friend constexpr Vector3 operator+(const Vector3& a, const Vector3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-    friend constexpr Vector3 operator-(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-    friend constexpr Vector3 operator*(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-    friend constexpr Vector3 operator/(const Vector3& a, const Vector3& b) { return {a.x / b.x, a.y / b.y, a.z / b.z}; }
-    friend constexpr Vector3 operator*(const Vector3& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
-    friend constexpr Vector3 operator*(double s, const Vector3& a) { return a * s; }
-    friend constexpr Vector3 operator/(const Vector3& a, double s) { return {a.x / s, a.y / s, a.z / s}; }
-    constexpr Vector3 operator-() const { return *this * -1; }
-    constexpr Vector3& operator+=(const Vector3& other) { return *this = *this + other; }
-    constexpr Vector3& operator-=(const Vector3& other) { return *this = *this - other; }
-    constexpr Vector3& operator*=(double s) { return *this = *this * s; }
-
-    /// A comparison holds when it holds for every component, so `<` is no ordering.
-    friend constexpr bool operator==(const Vector3& a, const Vector3& b) = default;
-    friend constexpr bool operator<(const Vector3& a, const Vector3& b) { return a.x < b.x && a.y < b.y && a.z < b.z; }
-    friend constexpr bool operator<=(const Vector3& a, const Vector3& b) {
-        return a.x <= b.x && a.y <= b.y && a.z <= b.z;
-    }
-    friend constexpr bool operator>(const Vector3& a, const Vector3& b) { return b < a; }
-    friend constexpr bool operator>=(const Vector3& a, const Vector3& b) { return b <= a; }
 };
 
 inline constexpr Vector3 Vector3::one{1, 1, 1};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storyrt/math/componentwise.hpp"
 #include "storyrt/math/vector3.hpp"
 
 namespace storyrt {
@@ -10,6 +11,9 @@ struct Vector4 {
     double y = 0;
     double z = 0;
     double w = 0;
+
+    static constexpr double Vector4::*components[] = {&Vector4::x, &Vector4::y, &Vector4::z, &Vector4::w};
+    static constexpr math::Operators operators = math::vectorOperators;
 
     static const Vector4 one, zero;
 
@@ -28,37 +32,6 @@ struct Vector4 {
     }
     /// `t` is clamped to [0, 1].
     static Vector4 lerp(const Vector4& from, const Vector4& to, double t);
-
-    friend constexpr Vector4 operator+(const Vector4& a, const Vector4& b) {
-        return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
-    }
-    friend constexpr Vector4 operator-(const Vector4& a, const Vector4& b) {
-        return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
-    }
-    friend constexpr Vector4 operator*(const Vector4& a, const Vector4& b) {
-        return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
-    }
-    friend constexpr Vector4 operator/(const Vector4& a, const Vector4& b) {
-        return {a.x / b.x, a.y / b.y, a.z / b.z, a.w / b.w};
-    }
-    friend constexpr Vector4 operator*(const Vector4& a, double s) { return {a.x * s, a.y * s, a.z * s, a.w * s}; }
-    friend constexpr Vector4 operator*(double s, const Vector4& a) { return a * s; }
-    friend constexpr Vector4 operator/(const Vector4& a, double s) { return {a.x / s, a.y / s, a.z / s, a.w / s}; }
-    constexpr Vector4 operator-() const { return *this * -1; }
-    constexpr Vector4& operator+=(const Vector4& other) { return *this = *this + other; }
-    constexpr Vector4& operator-=(const Vector4& other) { return *this = *this - other; }
-    constexpr Vector4& operator*=(double s) { return *this = *this * s; }
-
-    /// A comparison holds when it holds for every component, so `<` is no ordering.
-    friend constexpr bool operator==(const Vector4& a, const Vector4& b) = default;
-    friend constexpr bool operator<(const Vector4& a, const Vector4& b) {
-        return a.x < b.x && a.y < b.y && a.z < b.z && a.w < b.w;
-    }
-    friend constexpr bool operator<=(const Vector4& a, const Vector4& b) {
-        return a.x <= b.x && a.y <= b.y && a.z <= b.z && a.w <= b.w;
-    }
-    friend constexpr bool operator>(const Vector4& a, const Vector4& b) { return b < a; }
-    friend constexpr bool operator>=(const Vector4& a, const Vector4& b) { return b <= a; }
 };
 
 inline constexpr Vector4 Vector4::one{1, 1, 1, 1};

@@ -91,15 +91,21 @@ void CameraRigController::onLateUpdate() {
     debugDrawCameraHud(stage(), state_);
 }
 
+void CameraRigController::cameraSetFOV(double vFov, double duration, const Easing& easing) {
+    state_.fov.moveTo(vFov, duration, easing);
+    if (duration <= 0) updateCameraFOV();
+}
+
+void CameraRigController::cameraSetVertFOV(const host::Perspective& perspective) {
+    state_.fov.apply(perspective, camera_.get());
+}
+
+double CameraRigController::cameraGetVerticalFOV(double hFov) const {
+    return verticalFieldOfView(hFov, stage().width(), stage().height());
+}
+
 void CameraRigController::updateCameraFOV() {
-    host::Perspective perspective = cameraDef_.origProj;
-    perspective.fov = state_.fov.fovCurrentValue;
-    if (state_.fov.useFovInterpolation) {
-        assignIfSane(perspective.fov, state_.fov.step());
-        cameraSetVertFOV(perspective);
-    } else if (const auto animated = skeleton_.perspective(perspective)) {
-        cameraSetVertFOV(*animated);
-    }
+    if (const auto perspective = state_.fov.step(cameraDef_.origProj, skeleton_)) cameraSetVertFOV(*perspective);
 }
 
 void CameraRigController::updateCamera() {

@@ -54,7 +54,9 @@ Quaternion YawPitchConstraint::apply(const Quaternion& view) {
 
     const Quaternion full = Quaternion::fromAxisAngle(Vector3::up, constraintOrientationYaw) *
                             Quaternion::fromAxisAngle(Vector3::right, -constraintOrientationPitch) * rollOf(view);
-    return constraintOrientationFactor == 1 ? full : Quaternion::slerp(view, full, constraintOrientationFactor);
+    if (constraintOrientationFactor == 1) return full;
+    // Near the target the blend is a plain lerp, which is shorter than a turn.
+    return Quaternion::slerp(view, full, constraintOrientationFactor).normalized();
 }
 
 Quaternion clampHorizontal(const Quaternion& view, double theta) {

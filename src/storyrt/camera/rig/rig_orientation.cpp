@@ -6,6 +6,15 @@
 #include "storyrt/stage/stage.hpp"
 
 namespace storyrt {
+namespace {
+
+/// How the device is held, in the view's frame. Without a reading it looks straight ahead, whose axes are the world's.
+Quaternion heldView(const SensorReader::Reading& reading, bool isMobile) {
+    if (reading.orientation.lengthSq() == 0) return Quaternion::identity;
+    return isMobile && !reading.fromDisplay ? sensorToView(reading.orientation) : reading.orientation;
+}
+
+}  // namespace
 
 // Every term is worked out in every mode, so that input adds up and time passes for all of them.
 Quaternion CameraRigController::computeOrientation() {
@@ -26,8 +35,7 @@ Quaternion CameraRigController::computeOrientation() {
 }
 
 Quaternion CameraRigController::getSensorQuat() {
-    const auto [reading, fromDisplay] = sensorReader_.read();
-    const Quaternion held = host_.platform().isMobile() && !fromDisplay ? sensorToView(reading) : reading;
+    const Quaternion held = heldView(sensorReader_.read(), host_.platform().isMobile());
     state_.sensor.take(held);
     if (doSensorLogging) sensorLog_.logSensorData(stage(), state_.sensor);
 
