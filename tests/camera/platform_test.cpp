@@ -155,6 +155,13 @@ TEST(CameraPlatform, ASensorReadingThatIsNoNumberLeavesNoTrace) {
     EXPECT_THAT(test.camera().rotation, isNear(view(10)));
 }
 
+TEST(CameraPlatform, WithoutASensorReadingTheSensorTermLooksStraightAhead) {
+    PlatformStory test("common = {orientationMode = ORIENTATION_MODE_SENSOR_ONLY}", phone());
+    test.engine.sensor().state.orientation = Quaternion{0, 0, 0, 0};
+    test.frames();
+    EXPECT_THAT(test.camera().rotation, isNear(Quaternion::identity));
+}
+
 TEST(CameraPlatform, DegenerateSettingsGiveAFiniteCamera) {
     for (const char* groups :
          {"mono = {squashPositive = 0, squashNegative = 0}", "mono = {boomLength = 0}, common = {focalLength = 0}",

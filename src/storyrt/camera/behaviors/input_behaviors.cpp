@@ -14,7 +14,9 @@ constexpr double touchSensitivity = 0.001;
 }  // namespace
 
 Quaternion BehaviorCameraSensor::computeOutput() {
-    return sensorToView(sensor_.read().orientation);
+    // Without a reading the device is taken to look straight ahead, as the rig does.
+    const Quaternion reading = sensor_.read().orientation;
+    return reading.lengthSq() == 0 ? Quaternion::identity : sensorToView(reading);
 }
 
 Quaternion BehaviorCameraMouse::computeOutput() {
