@@ -1,5 +1,7 @@
 #include <random>
 
+#include <sys/stat.h>
+
 #include "storyrt/foundation/files.hpp"
 #include "storyrt/foundation/table_text.hpp"
 #include "storyrt/foundation/value_math.hpp"
@@ -178,6 +180,15 @@ TEST(Rig, LogsTheSensorFourTimesASecond) {
     test.hold(turned(0), 7);
     const auto text = readFile(test.workingFolder() + "/CameraSensorLog.txt");
     EXPECT_THAT(*text, testing::MatchesRegex("(start:0\\.[0-9]+:-?0,90,-?0\n){2}"));
+}
+
+TEST(Rig, ASensorLogThatIsAPipeIsRefusedWithoutWaitingForAReader) {
+    RigStory test;
+    const std::string path = test.workingFolder() + "/CameraSensorLog.txt";
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    test.rig().doSensorLogging = true;
+    test.hold(turned(0), 7);
+    EXPECT_GE(test.log.count("CameraSensorLog.txt: not a regular file"), 1);
 }
 
 void startEverything(CameraRigController& rig) {

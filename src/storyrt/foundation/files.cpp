@@ -144,6 +144,18 @@ Result<std::string> readFile(const std::string& path) {
     return content;
 }
 
+Result<> appendToFile(const std::string& path, std::string_view text) {
+    if (holdsNul(path)) return nulFailure(path);
+    // Opening a pipe would otherwise wait for a reader.
+    const Descriptor file(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+    if (!file && errno == ENXIO) return failure(path, "not a regular file");  // a pipe that nobody reads
+    struct stat status {};
+    if (!file || ::fstat(file.number(), &status) != 0) return systemFailure(path);
+    if (!S_ISREG(status.st_mode)) return failure(path, "not a regular file");
+    if (!file.writeAll(text)) return systemFailure(path);
+    return {};
+}
+
 Result<> replaceFile(const std::string& path, std::string_view content) {
     if (auto replaceable = checkReplaceable(path); !replaceable) return replaceable;
 

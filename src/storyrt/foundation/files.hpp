@@ -11,6 +11,9 @@ namespace storyrt {
 /// All the bytes of a regular file.
 Result<std::string> readFile(const std::string& path);
 
+/// Adds to the end of a regular file, which it creates when missing. Refuses a link, a pipe or a device.
+Result<> appendToFile(const std::string& path, std::string_view text);
+
 /// Creates or replaces a regular file in an existing folder. Whatever fails, a power cut too, the path holds either all
 /// of the old content or all of the new.
 Result<> replaceFile(const std::string& path, std::string_view content);

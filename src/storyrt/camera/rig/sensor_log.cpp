@@ -1,7 +1,6 @@
 #include "storyrt/camera/rig/sensor_log.hpp"
 
 #include <cstdio>
-#include <fstream>
 
 #include <fmt/core.h>
 
@@ -39,9 +38,10 @@ void SensorLog::logSensorData(Stage& stage, const SensorInput& sensor) {
     const auto path = logPath(stage);
     if (!path) return stage.log().error(path.failure().message);
 
-    std::ofstream(*path, std::ios::app) << fmt::format(
-        "{}:{}:{},{},{}\n", state->name(), toText(state->localTime()), toText(sensor.sensorRollDegrees),
-        toText(sensor.sensorYawDegrees + 90), toText(sensor.sensorPitchDegrees));
+    const auto line =
+        fmt::format("{}:{}:{},{},{}\n", state->name(), toText(state->localTime()), toText(sensor.sensorRollDegrees),
+                    toText(sensor.sensorYawDegrees + 90), toText(sensor.sensorPitchDegrees));
+    if (const auto written = appendToFile(*path, line); !written) stage.log().warning(written.failure().message);
 }
 
 }  // namespace storyrt
