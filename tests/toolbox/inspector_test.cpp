@@ -171,6 +171,8 @@ TEST_F(InspectorTest, OnlyASpotLightShowsItsAngles) {
     EXPECT_EQ(shown(grid(), {"Light", "diffuse"}), "1.00, 0.50, 0.00, 1.00");
     EXPECT_EQ(shown(grid(), {"Light", "rangeMax"}), "20");
     EXPECT_EQ(shown(grid(), {"Light", "spotAngleMax"}), "no row");
+    EXPECT_EQ(shown(grid(), {"Object", "classname"}), "Light");
+    EXPECT_EQ(shown(grid(), {"Object", "basename"}), "Transform");
 
     story.factory().helpers().createLight(context("spot"));
     update();

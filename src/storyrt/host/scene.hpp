@@ -11,6 +11,7 @@ namespace storyrt::host {
 /// Makes and owns the objects of one run of a story, which all go with it. A failed creation gives an empty handle.
 class Scene : public Object {
 public:
+    ClassNames classNames() const override { return {"Scene", Object::classNames().classname}; }
     virtual Handle<Transform> createTransform(std::string_view name) = 0;
     virtual Handle<Camera> createCamera(std::string_view name) = 0;
     virtual Handle<Actor> createActor(std::string_view name, std::string_view modelUri) = 0;
