@@ -130,6 +130,14 @@ TEST_F(InspectorTest, ItSurvivesRestartsAndQuickLoadsWithAnInspectorOpen) {
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
+TEST_F(InspectorTest, TheTreeLosesTheRowsOfDestroyedObjectsAtTheTopLevelToo) {
+    story.destroy("cart");
+    update();
+    EXPECT_EQ(inspector().treelist()->find("cart"), nullptr);
+    EXPECT_FALSE(shows("cart") || shows("wheel"));
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
 TEST_F(InspectorTest, TheSelectedObjectIsMarked) {
     const auto marked = [this](const char* name) { return devhost::Node::of(node(name)).renderDebug(); };
     click("cart");

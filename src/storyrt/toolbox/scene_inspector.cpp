@@ -85,7 +85,7 @@ void SceneInspector::initSceneHierarchyView() {
 void SceneInspector::refreshTree() {
     const TablePtr hierarchy = scene_->inspect();
     if (!hierarchy) return;
-    treelist_->populate(*hierarchy);
+    treelist_->mirror(*hierarchy);
     dismantle(hierarchy);
 }
 

@@ -94,9 +94,16 @@ void TreeList::fill(const Table& nodes, TreeLevel* parent, Ancestry& ancestry) {
         if (key.text()) fill(children.table() ? *children.table() : leaf, &addNode(parent, *key.text()), ancestry);
     }
     ancestry.leave();
+    if (parent) prune(*parent, nodes);
+}
 
-    if (!parent) return;
-    for (TreeItem* item : parent->items()) {
+void TreeList::mirror(const Table& nodes) {
+    populate(nodes);
+    prune(*this, nodes);
+}
+
+void TreeList::prune(TreeLevel& level, const Table& nodes) {
+    for (TreeItem* item : level.items()) {
         if (nodes.field(item->name()).isNil()) item->remove();
     }
 }

@@ -76,6 +76,8 @@ public:
     /// Each name in `nodes` is a node, and its value the table of that node's children. Nodes that are no longer among
     /// them are removed, except from the top level. A table is not followed into itself.
     void populate(const Table& nodes, TreeLevel* parent = nullptr);
+    /// Populates the top level, and removes from it too the nodes that are no longer among them.
+    void mirror(const Table& nodes);
 
     TreeItem* selected() const { return selected_.get(); }
     /// Deselects first, even the same item. Null, or a name that the top level lacks, selects nothing.
@@ -96,6 +98,7 @@ public:
 
 private:
     void fill(const Table& nodes, TreeLevel* parent, Ancestry& ancestry);
+    static void prune(TreeLevel& level, const Table& nodes);
 
     Handle<TreeItem> selected_;
 };
