@@ -138,6 +138,20 @@ TEST_F(InspectorTest, TheTreeLosesTheRowsOfDestroyedObjectsAtTheTopLevelToo) {
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
+TEST_F(InspectorTest, TheTreeFollowsANodeToItsNewParentAndBack) {
+    const auto placeOf = [this] {
+        const auto* cart = inspector().treelist()->find("cart");
+        if (cart && cart->sublist().find("bulb")) return "below cart";
+        return inspector().treelist()->find("bulb") ? "top" : "nowhere";
+    };
+    node("cart").addChild(node("bulb"));
+    update();
+    EXPECT_STREQ(placeOf(), "below cart");
+    node("cart").removeChild(node("bulb"));
+    update();
+    EXPECT_STREQ(placeOf(), "top");
+}
+
 TEST_F(InspectorTest, TheSelectedObjectIsMarked) {
     const auto marked = [this](const char* name) { return devhost::Node::of(node(name)).renderDebug(); };
     click("cart");

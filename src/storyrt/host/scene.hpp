@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "storyrt/host/actor.hpp"
 #include "storyrt/host/camera.hpp"
 #include "storyrt/host/effects.hpp"
@@ -30,6 +33,8 @@ public:
     virtual Handle<Transform> find(std::string_view name) const = 0;
     /// The hierarchy: under the name of each node without a parent, the same kind of table of its children.
     virtual TablePtr inspect() const = 0;
+    /// Changes whenever what `inspect` gives may change. Empty when the engine keeps no such count.
+    virtual std::optional<std::uint64_t> hierarchyRevision() const { return std::nullopt; }
 
     /// Tells the engine which state is showing, as "machine:state".
     virtual void setActiveSegment(std::string_view segment) = 0;

@@ -27,7 +27,7 @@ void InteractionDetector::evaluate() {
     results_.clear();
     auto* service = host_.trigger();
     if (!service || !service->evaluate(batch_.queries(), results_)) {
-        batch_.keepNewest(maxUnanswered);
+        batch_.holdOver(maxUnanswered);
         return;
     }
     if (const std::size_t asked = batch_.size(); results_.size() != asked) {

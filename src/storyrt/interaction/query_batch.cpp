@@ -1,7 +1,6 @@
 #include "storyrt/interaction/query_batch.hpp"
 
 #include <algorithm>
-#include <numeric>
 
 #include "storyrt/interaction/trigger_component.hpp"
 
@@ -44,37 +43,43 @@ void QueryBatch::keepNewest(std::size_t count) {
     runs_.erase(runs_.begin(), run);
 }
 
+void QueryBatch::holdOver(std::size_t count) {
+    keepNewest(count);
+    heldOver_ = true;
+}
+
 void QueryBatch::clear() {
     queries_.clear();
     runs_.clear();
+    heldOver_ = false;
 }
 
 void QueryBatch::addUp(std::span<const host::QueryResult> results, std::vector<Answer>& answers) {
     answers.clear();
+    byOwner_.clear();
     auto result = results.begin();
     for (const Run& run : runs_) {
+        byOwner_.emplace_back(run.owner.get(), answers.size());
         Answer& answer = answers.emplace_back(Answer{.owner = run.owner, .totals = {}});
         for (const auto end = result + static_cast<std::ptrdiff_t>(run.size); result != end; ++result) {
             addTo(answer.totals, *result);
         }
     }
 
-    // A batch that waited for an answer may hold several runs of one owner. Sorted by owner they lie side by side,
-    // and each adds to the earliest.
-    byOwner_.resize(answers.size());
-    std::iota(byOwner_.begin(), byOwner_.end(), 0);
-    const auto owner = [&answers](std::size_t index) { return answers[index].owner.get(); };
-    std::ranges::sort(byOwner_, [&](std::size_t a, std::size_t b) {
-        return owner(a) != owner(b) ? std::less{}(owner(a), owner(b)) : a < b;
-    });
-    std::size_t earliest = 0;
-    for (const std::size_t index : byOwner_) {
-        if (index == byOwner_.front() || owner(index) != owner(earliest)) {
-            earliest = index;
-            continue;
+    if (heldOver_) mergeRepeatedOwners(answers);
+}
+
+void QueryBatch::mergeRepeatedOwners(std::vector<Answer>& answers) {
+    // Sorted by owner and then by order, the runs of one owner lie side by side, and each adds to the earliest.
+    std::ranges::sort(byOwner_);
+    for (auto first = byOwner_.begin(); first != byOwner_.end();) {
+        const TriggerComponent* owner = first->first;
+        const auto next = std::find_if(first, byOwner_.end(), [owner](const auto& run) { return run.first != owner; });
+        for (auto later = first + 1; later != next; ++later) {
+            addTo(answers[first->second].totals, answers[later->second].totals);
+            answers[later->second].owner = nullptr;
         }
-        addTo(answers[earliest].totals, answers[index].totals);
-        answers[index].owner = nullptr;
+        first = next;
     }
     std::erase_if(answers, [](const Answer& answer) { return !answer.owner; });
 }

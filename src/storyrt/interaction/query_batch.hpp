@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "storyrt/foundation/handle.hpp"
@@ -28,6 +29,8 @@ public:
     void dropOrphans();
     /// Drops the earliest queries, so that at most `count` are left.
     void keepNewest(std::size_t count);
+    /// For an engine that had no answer: keeps the newest for the next time, together with those added meanwhile.
+    void holdOver(std::size_t count);
     void clear();
 
     /// Fills `answers` with one entry for each owner, in the order of their first queries, from one result for each
@@ -41,10 +44,14 @@ private:
         std::size_t size;
     };
 
+    /// Only a batch that was held over has several runs of one owner.
+    void mergeRepeatedOwners(std::vector<Answer>& answers);
+
     std::vector<host::Query> queries_;
     std::vector<Run> runs_;
+    bool heldOver_ = false;
     /// A member only so that adding up allocates nothing.
-    std::vector<std::size_t> byOwner_;
+    std::vector<std::pair<const TriggerComponent*, std::size_t>> byOwner_;
 };
 
 }  // namespace storyrt

@@ -34,9 +34,13 @@ private:
     std::vector<TreeItem*> items() const;
     /// Collapses or expands each of its items, and their toggles with them.
     void foldItems(bool expanded, bool recursively);
+    /// Shows the toggle of the item above it while it has items of its own.
+    void updateToggle() const;
 
     int depth_;
     std::map<std::string, Handle<TreeItem>, std::less<>> items_;
+    /// Empty for the tree itself.
+    Handle<Minimizer> button_;
 };
 
 /// One row of a tree. It starts collapsed, and shows no toggle while it has no children.
