@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "storyrt/host/render_view.hpp"
 #include "storyrt/host/system.hpp"
 #include "storyrt/math/scalar.hpp"
 #include "storyrt/stage/stage.hpp"
