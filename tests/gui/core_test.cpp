@@ -62,6 +62,40 @@ TEST_F(Core, AnchorsDocksAndListsFollowTheirParent) {
     EXPECT_EQ(list.getHeight(), 36);
 }
 
+TEST_F(Core, AListKeepsItsChildrenStackedThroughEveryChange) {
+    constexpr double padding = 2;
+    auto& list = gui.add<List>(px(0, 0), GUISize(SZ_FILL, 0));
+    list.setPadding(padding);
+    std::vector<Handle<Frame>> rows;
+    for (int i = 0; i < 6; ++i) rows.emplace_back(&list.add<Frame>(px(0, 0), px(10, i == 4 ? 0 : 10 + i)));
+    const auto expectStacked = [&](const char* after) {
+        double end = -padding;
+        for (const auto& row : rows) {
+            if (!row || !row->isVisible()) continue;
+            EXPECT_EQ(row->getLocalPosition().y, end + padding) << after;
+            end += padding + row->getHeight();
+        }
+        EXPECT_EQ(list.getHeight(), std::max(end, 0.0)) << after;
+    };
+    expectStacked("adding");
+    rows[2]->hide();
+    expectStacked("hiding");
+    rows[1]->resize({10, 30});
+    expectStacked("growing");
+    rows[4]->hide();
+    expectStacked("hiding an empty row");
+    rows[2]->show();
+    rows[4]->show();
+    expectStacked("showing");
+    rows[3]->destroy();
+    user.frames(2);
+    expectStacked("destroying");
+    rows.emplace_back(&list.add<Frame>(px(0, 0), px(10, 5)));
+    rows[0]->hide();
+    rows[5]->moveTo({0, 100});
+    expectStacked("adding after a destroyed row");
+}
+
 TEST_F(Core, ADestroyedWidgetHidesAtOnceAndGoesInTheSecondPassiveUpdate) {
     const Handle<Window> window = &gui.add<Window>(px(0, 0), px(300, 300), "Doomed");
     const Handle<Button> button = &window->add<Button>(px(0, 0), DEFAULT, "Go");

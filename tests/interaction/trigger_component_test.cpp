@@ -168,6 +168,21 @@ TEST(InteractionDetector, KeepsABoundedBatchWhileTheEngineHasNoAnswer) {
     EXPECT_LT(detector.queries().size(), 20u);
 }
 
+TEST(InteractionDetector, PastItsLimitTestsOnlyTheNewestQueries) {
+    TriggerStory test(door(gaze, ball, R"(
+        local many = {}
+        for i = 1, 9999 do many[i] = {type = 'sphere', radius = 1} end
+        def.triggers.Crowd = {type = "Transform", components = {{type = "TriggerComponent", triggers = many}}})"));
+    test.create("Door");
+    test.create("Crowd");
+    // The camera's gaze was the earliest of 10,001.
+    EXPECT_THAT(test.eventsOf(1), IsEmpty());
+    EXPECT_EQ(test.log.count("More than 10000 triggers in a frame; only the newest 10000 are tested"), 1);
+
+    test.story.destroy("Crowd");
+    EXPECT_THAT(test.eventsOf(1), ElementsAre("enter"));
+}
+
 TEST(InteractionDetector, AnAnswerOfTheWrongLengthIsAnErrorOfThatFrameAlone) {
     TriggerStory test(door(gaze, ball));
     test.create("Door");

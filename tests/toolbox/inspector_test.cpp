@@ -130,6 +130,28 @@ TEST_F(InspectorTest, ItSurvivesRestartsAndQuickLoadsWithAnInspectorOpen) {
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
+TEST_F(InspectorTest, TheTreeLosesTheRowsOfDestroyedObjectsAtTheTopLevelToo) {
+    story.destroy("cart");
+    update();
+    EXPECT_EQ(inspector().treelist()->find("cart"), nullptr);
+    EXPECT_FALSE(shows("cart") || shows("wheel"));
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(InspectorTest, TheTreeFollowsANodeToItsNewParentAndBack) {
+    const auto placeOf = [this] {
+        const auto* cart = inspector().treelist()->find("cart");
+        if (cart && cart->sublist().find("bulb")) return "below cart";
+        return inspector().treelist()->find("bulb") ? "top" : "nowhere";
+    };
+    node("cart").addChild(node("bulb"));
+    update();
+    EXPECT_STREQ(placeOf(), "below cart");
+    node("cart").removeChild(node("bulb"));
+    update();
+    EXPECT_STREQ(placeOf(), "top");
+}
+
 TEST_F(InspectorTest, TheSelectedObjectIsMarked) {
     const auto marked = [this](const char* name) { return devhost::Node::of(node(name)).renderDebug(); };
     click("cart");
@@ -171,6 +193,8 @@ TEST_F(InspectorTest, OnlyASpotLightShowsItsAngles) {
     EXPECT_EQ(shown(grid(), {"Light", "diffuse"}), "1.00, 0.50, 0.00, 1.00");
     EXPECT_EQ(shown(grid(), {"Light", "rangeMax"}), "20");
     EXPECT_EQ(shown(grid(), {"Light", "spotAngleMax"}), "no row");
+    EXPECT_EQ(shown(grid(), {"Object", "classname"}), "Light");
+    EXPECT_EQ(shown(grid(), {"Object", "basename"}), "Transform");
 
     story.factory().helpers().createLight(context("spot"));
     update();

@@ -24,7 +24,9 @@ GuiFrame::GuiFrame(Gui& gui, GuiFrame* parent, const FrameDescription& descripti
 GuiFrame& GuiFrame::addChild(const FrameDescription& description) {
     // A new frame is on the lowest layer.
     const auto above = std::ranges::upper_bound(children_, LAYER0, {}, [](const auto& each) { return each->layer_; });
-    GuiFrame& child = **children_.insert(above, std::make_unique<GuiFrame>(gui_, this, description));
+    const auto added = children_.insert(above, std::make_unique<GuiFrame>(gui_, this, description));
+    GuiFrame& child = **added;
+    renumberChildren(static_cast<std::size_t>(added - children_.begin()));
     child.arrangeSiblings();
     return child;
 }
@@ -38,8 +40,10 @@ bool GuiFrame::deliver(const GuiEvent& event) {
 }
 
 void GuiFrame::deliverPassiveUpdate() {
-    if (std::exchange(announcedSize_, size()) != size()) deliver({.type = GuiEvent::Type::Resize, .size = size()});
-    deliver({GuiEvent::Type::PassiveUpdate});
+    if (const Vector2 now = size(); std::exchange(announcedSize_, now) != now) {
+        deliver({.type = GuiEvent::Type::Resize, .size = now});
+    }
+    if (!handlers_.empty()) deliver({GuiEvent::Type::PassiveUpdate});
 }
 
 void GuiFrame::restyle() {
@@ -51,9 +55,10 @@ void GuiFrame::restyle() {
 void GuiFrame::destroy() {
     if (!alive() || !parent_) return;
     expireAll();
-    const auto entry = std::ranges::find(parent_->children_, this, &std::unique_ptr<GuiFrame>::get);
+    const auto entry = parent_->children_.begin() + static_cast<std::ptrdiff_t>(slot_);
     gui_.freeLater(std::move(*entry));
     parent_->children_.erase(entry);
+    parent_->renumberChildren(slot_);
     std::erase(parent_->docked_, this);
     if (shown_) arrangeSiblings();
 }
@@ -80,6 +85,11 @@ void GuiFrame::bringToFront() {
     if (!parent_ || parent_->isList()) return;
     std::ranges::stable_sort(parent_->children_, {},
                              [this](const auto& each) { return std::pair(each->layer_, each.get() == this); });
+    parent_->renumberChildren(0);
+}
+
+void GuiFrame::renumberChildren(std::size_t from) {
+    for (std::size_t slot = from; slot < children_.size(); ++slot) children_[slot]->slot_ = slot;
 }
 
 void GuiFrame::setStyle(std::string_view name) {

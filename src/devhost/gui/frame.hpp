@@ -85,10 +85,17 @@ private:
     void arrangeSiblings();
     void arrange();
     void arrangeDocked();
-    void stack();
+    /// A list's children, from the one in that slot on. With `untilSettled` it stops at the first that need not move,
+    /// for the others are then where they were.
+    void stack(std::size_t from = 0, bool untilSettled = false);
+    /// After a change to the child in that slot, or to the one that was there.
+    void restack(std::size_t from);
+    void renumberChildren(std::size_t from);
 
     Gui& gui_;
     GuiFrame* parent_;
+    /// Its place among its parent's children.
+    std::size_t slot_ = 0;
     Children children_;
     /// Those of its children that are docked, in the order of their docking.
     std::vector<GuiFrame*> docked_;

@@ -131,7 +131,17 @@ void GuiFrame::refit() {
 }
 
 void GuiFrame::arrangeSiblings() {
-    if (parent_ && (parent_->isList() || dock_ != DOCK_NONE)) parent_->arrange();
+    if (!parent_) return;
+    if (parent_->isList() && dock_ == DOCK_NONE) return parent_->restack(slot_);
+    if (parent_->isList() || dock_ != DOCK_NONE) parent_->arrange();
+}
+
+void GuiFrame::restack(std::size_t from) {
+    if (arranging_) return;
+    const Vector2 before = size();
+    stack(from, true);
+    arrangedClient_ = clientSize();
+    if (size() != before) arrangeSiblings();
 }
 
 void GuiFrame::arrange() {
@@ -163,13 +173,23 @@ void GuiFrame::arrangeDocked() {
     }
 }
 
-void GuiFrame::stack() {
+void GuiFrame::stack(std::size_t from, bool untilSettled) {
     const auto axis = kind_ == FrameKind::List ? &Vector2::y : &Vector2::x;
     double end = -padding_;
-    for (const auto& child : children_) {
-        if (!child->shown_) continue;
-        child->position_.*axis = end + padding_;
-        end += padding_ + child->size().*axis;
+    for (std::size_t slot = std::min(from, children_.size()); slot-- > 0;) {
+        if (const GuiFrame& child = *children_[slot]; child.shown_) {
+            end = child.position_.*axis + child.size().*axis;
+            break;
+        }
+    }
+    for (std::size_t slot = from; slot < children_.size(); ++slot) {
+        GuiFrame& child = *children_[slot];
+        if (!child.shown_) continue;
+        const double at = end + padding_;
+        // The children from here on lie where the last full stacking put them.
+        if (untilSettled && slot > from && child.position_.*axis == at) return;
+        child.position_.*axis = at;
+        end = at + child.size().*axis;
     }
     content_.*axis = std::max(end, 0.0);
 }

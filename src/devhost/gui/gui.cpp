@@ -38,7 +38,9 @@ void Gui::update(const Input& input, double now) {
     }
 
     // The frames catch up with the pointer's position before its button acts there.
-    for (GuiFrame* frame : frames()) frame->deliverPassiveUpdate();
+    passing_.clear();
+    collect(root_, passing_);
+    for (GuiFrame* frame : passing_) frame->deliverPassiveUpdate();
 
     pointer_.setButton(touching || input.getMouseButton(MB_L_BUTTON), now);
     if (input.wheel() != 0) pointer_.turnWheel(input.wheel() * pixelsPerNotch);

@@ -60,6 +60,8 @@ private:
     bool touched_ = false;
     std::size_t framesMade_ = 0;
     GuiFrame::Children destroyed_;
+    /// The frames that a passive update reaches, kept only so that an update allocates nothing.
+    std::vector<GuiFrame*> passing_;
     GuiFrame root_{*this, nullptr, {}};
     GuiPointer pointer_{root_};
 };

@@ -20,7 +20,9 @@ SRT within(const SRT& parent, const SRT& local) {
 }
 
 Node::Node(Scene& owner, SceneContext& shared, host::Transform& transform)
-    : scene_(owner), context_(shared), transform_(transform), serial_(owner.nextSerial()) {}
+    : scene_(owner), context_(shared), transform_(transform), serial_(owner.nextSerial()) {
+    ++scene_.hierarchyRevision_;
+}
 
 bool Node::shown() const {
     refresh();
@@ -55,6 +57,7 @@ void Node::leaveParent() {
     if (Node* former = parent()) --former->childCount_;
     parentHandle_ = {};
     context_.touch();
+    ++scene_.hierarchyRevision_;
 }
 
 void Node::refresh() const {

@@ -30,6 +30,7 @@ public:
     Handle<host::Transform> find(std::string_view name) const override { return nodes_.named(name); }
     /// Siblings of one name share an entry.
     storyrt::TablePtr inspect() const override;
+    std::optional<std::uint64_t> hierarchyRevision() const override { return hierarchyRevision_; }
     void setActiveSegment(std::string_view segment) override { activeSegment_ = segment; }
     void update() override;
 
@@ -75,6 +76,8 @@ private:
     bool drivenInOrder_ = true;
     bool updating_ = false;
     std::uint64_t serial_ = 0;
+    /// Counts the nodes that were made, and the times that one left its parent or the scene.
+    std::uint64_t hierarchyRevision_ = 0;
     std::string activeSegment_;
 };
 

@@ -27,6 +27,7 @@ inline constexpr int noBone = -1;
 /// A model in the scene. A bone's path runs from the bone up to the root, joined by "|".
 class Actor : public Transform {
 public:
+    ClassNames classNames() const override { return {"Actor", Transform::classNames().classname}; }
     /// Empty when the engine makes none.
     virtual Handle<Animation> addAnimation(std::string_view name, const ClipRange& clip) = 0;
     virtual Handle<Animation> addFlipbook(std::string_view name, const MaterialFlipbook& flipbook) = 0;

@@ -32,6 +32,7 @@ struct Frustum {
 
 class Camera : public Transform {
 public:
+    ClassNames classNames() const override { return {"Camera", Transform::classNames().classname}; }
     virtual void setPerspective(const Perspective& projection) = 0;
     virtual void setOrthographic(const Orthographic& projection) = 0;
     virtual Frustum getFrustum() const = 0;

@@ -14,11 +14,13 @@ struct FogParams {
 
 class Fog : public Object {
 public:
+    ClassNames classNames() const override { return {"Fog", Object::classNames().classname}; }
     virtual void setFogParams(const FogParams& params) = 0;
 };
 
 class ParticleEmitter : public Transform {
 public:
+    ClassNames classNames() const override { return {"ParticleEmitter", Transform::classNames().classname}; }
     /// Particles per second.
     virtual void setEmitRate(double rate) = 0;
 };

@@ -20,6 +20,7 @@ struct LightDescription {
 /// Colours are red, green and blue from 0 to 1.
 class Light : public Transform {
 public:
+    ClassNames classNames() const override { return {"Light", Transform::classNames().classname}; }
     virtual void setType(LightType type) = 0;
     virtual void setRange(double min, double max) = 0;
     virtual void setSpotAngle(double min, double max) = 0;
@@ -34,6 +35,7 @@ public:
 /// A light that throws a texture.
 class Projector : public Transform {
 public:
+    ClassNames classNames() const override { return {"Projector", Transform::classNames().classname}; }
     virtual void setProjectionPerspective(const Perspective& projection) = 0;
     virtual void setOrthographicPerspective(const Orthographic& projection) = 0;
     virtual void setColor(const Vector3& color) = 0;

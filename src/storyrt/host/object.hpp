@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "storyrt/foundation/handle.hpp"
 
@@ -10,6 +11,14 @@ namespace storyrt::host {
 /// Something that the engine made and owns. The runtime keeps a `Handle` to it and releases it with `destroy`.
 class Object : public Tracked {
 public:
+    /// Its kind, and the kind that this is made from, as an inspector shows them. Each kind of the engine's
+    /// interface says its own; an object of any other kind is an "Object", made from nothing.
+    struct ClassNames {
+        std::string_view classname;
+        std::string_view basename;
+    };
+    virtual ClassNames classNames() const { return {"Object", {}}; }
+
     virtual const std::string& getName() const = 0;
     /// What the engine itself knows it by; see `System::handleToString`.
     virtual std::uint64_t nativeHandle() const = 0;

@@ -12,6 +12,7 @@ namespace storyrt::host {
 /// One image that a camera renders. Descriptions are content's own records, which the engine interprets.
 class RenderView : public Object {
 public:
+    ClassNames classNames() const override { return {"RenderView", Object::classNames().classname}; }
     virtual void setFlags(std::uint32_t flags) = 0;
     virtual void setCamera(const Handle<Camera>& camera) = 0;
     virtual void setClearColor(std::optional<Color> color) = 0;

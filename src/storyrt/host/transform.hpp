@@ -28,6 +28,7 @@ protected:
 /// A node of the scene graph. Position, translation and rotation are local. Its children outlive it, without a parent.
 class Transform : public Object {
 public:
+    ClassNames classNames() const override { return {"Transform", Object::classNames().classname}; }
     virtual SRT getLocal() const = 0;
     virtual void setLocal(const SRT& pose) = 0;
     virtual SRT getWorld() const = 0;

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "storyrt/host/host.hpp"
-#include "storyrt/host/interaction.hpp"
+#include "storyrt/interaction/query_batch.hpp"
 
 namespace storyrt {
-
-class TriggerComponent;
 
 /// Collects the interaction queries of a frame, has the engine answer them all at once, and tells their owners.
 class InteractionDetector {
@@ -25,21 +23,16 @@ public:
     /// As it was made.
     void reset();
 
-    std::span<const host::Query> queries() const { return queries_; }
+    std::span<const host::Query> queries() const { return batch_.queries(); }
 
 private:
-    void dropOrphans();
-    void keepNewest(std::size_t count);
-    void addUpResults();
-
     host::Host& host_;
-    std::vector<host::Query> queries_;
-    std::vector<Handle<TriggerComponent>> owners_;  ///< One for each query.
+    QueryBatch batch_;
     int currgroup_ = 0;
 
     /// Members only so that a frame allocates nothing.
     std::vector<host::QueryResult> results_;
-    std::vector<Handle<TriggerComponent>> answered_;
+    std::vector<QueryBatch::Answer> answers_;
 };
 
 }  // namespace storyrt

@@ -24,8 +24,6 @@ public:
     const host::QueryResult& hitResults() const { return hitResults_; }
 
 private:
-    friend class InteractionDetector;
-
     struct Trigger {
         TriggerShape shape;
         int bone;
@@ -48,7 +46,6 @@ private:
     InteractionDetector& detector_;
     std::vector<Trigger> triggers_;
     host::QueryResult hitResults_;
-    std::optional<host::QueryResult> pending_;  ///< Where the detector adds up the totals of a batch.
 };
 
 }  // namespace storyrt

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "storyrt/host/render_view.hpp"
 #include "storyrt/host/system.hpp"
 #include "storyrt/math/scalar.hpp"
 #include "storyrt/stage/stage.hpp"
@@ -19,19 +18,6 @@ const T* as(const host::Object& object) {
 
 bool isLetterOrDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-std::string_view className(const host::Object& object) {
-    if (as<host::Actor>(object)) return "Actor";
-    if (as<host::Camera>(object)) return "Camera";
-    if (as<host::Light>(object)) return "Light";
-    if (as<host::Projector>(object)) return "Projector";
-    if (as<host::ParticleEmitter>(object)) return "ParticleEmitter";
-    if (as<host::Transform>(object)) return "Transform";
-    if (as<host::Fog>(object)) return "Fog";
-    if (as<host::RenderView>(object)) return "RenderView";
-    if (as<host::Scene>(object)) return "Scene";
-    return "Object";
 }
 
 std::string_view lightTypeName(host::LightType type) {
@@ -107,10 +93,9 @@ void inspectTransform(const Properties& into, const host::Transform& node, const
 }
 
 void inspectObject(const Properties& into, const host::Object& object, const host::System& system) {
-    const std::string_view name = className(object);
-    into.row("classname", name);
-    if (name != "Object")
-        into.row("basename", as<host::Transform>(object) && name != "Transform" ? "Transform" : "Object");
+    const auto [classname, basename] = object.classNames();
+    into.row("classname", classname);
+    if (!basename.empty()) into.row("basename", basename);
     into.row("handle", system.handleToString(object.nativeHandle()));
 }
 

@@ -67,6 +67,7 @@ void SceneInspector::initSceneHierarchyView() {
     scrollframe_ =
         &window()->add<ScrollFrame>(px(0, 0), GUISize(SZ_FILL, SZ_FILL), ScrollFrame::Mode::Vertical, "treelist.frame");
     treelist_ = &scrollframe_->add<TreeList>();
+    shownRevision_.reset();
     refreshTree();
     treelist_->expand();
 
@@ -83,10 +84,14 @@ void SceneInspector::initSceneHierarchyView() {
 }
 
 void SceneInspector::refreshTree() {
+    // The same hierarchy would change nothing in the tree.
+    const auto revision = scene_->hierarchyRevision();
+    if (revision && revision == shownRevision_) return;
     const TablePtr hierarchy = scene_->inspect();
     if (!hierarchy) return;
-    treelist_->populate(*hierarchy);
+    treelist_->mirror(*hierarchy);
     dismantle(hierarchy);
+    shownRevision_ = revision;
 }
 
 void SceneInspector::onUpdate() {

@@ -56,6 +56,8 @@ private:
     Handle<gui::Frame> cameraBar_;
     Handle<gui::ScrollFrame> scrollframe_;
     Handle<gui::TreeList> treelist_;
+    /// Of the hierarchy that the tree shows.
+    std::optional<std::uint64_t> shownRevision_;
     std::vector<Entry> inspectors_;
 };
 

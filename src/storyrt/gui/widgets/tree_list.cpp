@@ -29,11 +29,13 @@ void TreeLevel::foldItems(bool expanded, bool recursively) {
     for (TreeItem* item : items()) item->fold(expanded, recursively);
 }
 
+void TreeLevel::updateToggle() const {
+    if (button_) button_->setVisible(!items_.empty());
+}
+
 TreeItem::TreeItem(Site site, TreeList& tree, TreeLevel& level, std::string name)
     : FoldingRow(site, itemLook, level.depth_, name, false), tree_(tree), level_(level), name_(std::move(name)) {
     onFold = [this](bool expanded, bool recursively) { expanded ? expand(recursively) : collapse(recursively); };
-    const auto showToggle = [this] { button().setVisible(sublist_ && sublist_->numItems() > 0); };
-    button().addEventHandler({.onPassiveUpdate = unhandled(showToggle)});
 
     const auto click = [this](const TreeList::ItemCallback& told) {
         return unhandled([this, &told] {
@@ -57,6 +59,7 @@ void TreeItem::expand(bool recursively) {
 
 void TreeItem::remove() {
     if (level_.find(name_) == this) level_.items_.erase(name_);
+    level_.updateToggle();
     if (sublist_) sublist_->destroy();
     destroy();
 }
@@ -77,8 +80,11 @@ TreeLevel& TreeList::addNode(TreeLevel* parent, std::string_view name) {
     auto& sublist = level.add<TreeLevel>(level.depth_ + 1);
     sublist.hide();
     sublist.anchor(ANCHOR_LEFT_RIGHT);
+    sublist.button_ = &item.button();
+    sublist.updateToggle();
     item.sublist_ = &sublist;
     level.items_[item.name()] = &item;
+    level.updateToggle();
     return sublist;
 }
 
@@ -94,9 +100,16 @@ void TreeList::fill(const Table& nodes, TreeLevel* parent, Ancestry& ancestry) {
         if (key.text()) fill(children.table() ? *children.table() : leaf, &addNode(parent, *key.text()), ancestry);
     }
     ancestry.leave();
+    if (parent) prune(*parent, nodes);
+}
 
-    if (!parent) return;
-    for (TreeItem* item : parent->items()) {
+void TreeList::mirror(const Table& nodes) {
+    populate(nodes);
+    prune(*this, nodes);
+}
+
+void TreeList::prune(TreeLevel& level, const Table& nodes) {
+    for (TreeItem* item : level.items()) {
         if (nodes.field(item->name()).isNil()) item->remove();
     }
 }

@@ -34,9 +34,13 @@ private:
     std::vector<TreeItem*> items() const;
     /// Collapses or expands each of its items, and their toggles with them.
     void foldItems(bool expanded, bool recursively);
+    /// Shows the toggle of the item above it while it has items of its own.
+    void updateToggle() const;
 
     int depth_;
     std::map<std::string, Handle<TreeItem>, std::less<>> items_;
+    /// Empty for the tree itself.
+    Handle<Minimizer> button_;
 };
 
 /// One row of a tree. It starts collapsed, and shows no toggle while it has no children.
@@ -76,6 +80,8 @@ public:
     /// Each name in `nodes` is a node, and its value the table of that node's children. Nodes that are no longer among
     /// them are removed, except from the top level. A table is not followed into itself.
     void populate(const Table& nodes, TreeLevel* parent = nullptr);
+    /// Populates the top level, and removes from it too the nodes that are no longer among them.
+    void mirror(const Table& nodes);
 
     TreeItem* selected() const { return selected_.get(); }
     /// Deselects first, even the same item. Null, or a name that the top level lacks, selects nothing.
@@ -96,6 +102,7 @@ public:
 
 private:
     void fill(const Table& nodes, TreeLevel* parent, Ancestry& ancestry);
+    static void prune(TreeLevel& level, const Table& nodes);
 
     Handle<TreeItem> selected_;
 };
