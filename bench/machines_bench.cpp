@@ -56,7 +56,7 @@ void machineTickOwnStates(benchmark::State& state) {
 /// that which more frames add, on the processor.
 void playerMachineTick(benchmark::State& state) {
     constexpr int startFrames = 2 * ticksPerState;
-    constexpr int timedFrames = 20 * ticksPerState;
+    constexpr int timedFrames = 100 * ticksPerState;
     constexpr int samples = 3;
     const auto bestOf = [](int frames) {
         const std::string play = fmt::format(R"(exec "$0" play "$1/bench/packages/machines" --headless --frames {} )"
