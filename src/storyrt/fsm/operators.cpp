@@ -68,8 +68,8 @@ void changeVariable(Variables& variables, Variables::Slot slot, Operator op, con
     }
 }
 
-bool compareVariableOp(const Value& variable, Comparison comparison, const Value& value) {
-    if (isNumericText(value)) return compareVariableOp(variable, comparison, asNumber(value));
+bool compareValues(const Value& variable, Comparison comparison, const Value& value) {
+    if (isNumericText(value)) return compareValues(variable, comparison, asNumber(value));
 
     switch (comparison) {
         case Comparison::Defined: return !variable.isNil();

@@ -58,7 +58,26 @@ inline void setVariableOp(Variables& variables, Variables::Slot slot, Operator o
     }
 }
 
+/// What `compareVariableOp` does in all cases but two numbers.
+bool compareValues(const Value& variable, Comparison comparison, const Value& value);
+
 /// Compares a variable's content with a resolved value. Only two numbers or two texts have an order.
-bool compareVariableOp(const Value& variable, Comparison comparison, const Value& value);
+inline bool compareVariableOp(const Value& variable, Comparison comparison, const Value& value) {
+    if (variable.kind() != Value::Kind::Number || value.kind() != Value::Kind::Number) {
+        return compareValues(variable, comparison, value);
+    }
+    const double left = *variable.number();
+    const double right = *value.number();
+    switch (comparison) {
+        case Comparison::Equals: return left == right;
+        case Comparison::NotEquals: return left != right;
+        case Comparison::LessThan: return left < right;
+        case Comparison::GreaterThan: return left > right;
+        case Comparison::LessThanOrEquals: return left <= right;
+        case Comparison::GreaterThanOrEquals: return left >= right;
+        case Comparison::Defined: return true;
+        default: return false;
+    }
+}
 
 }  // namespace storyrt
