@@ -92,8 +92,9 @@ void emptyScheduler(benchmark::State& state) {
     countAllocations(state, makeAndTick);
 }
 
-BENCHMARK(taskResume);
-BENCHMARK(bareFiberResume);
+// Each a few times, as the two are compared closely.
+BENCHMARK(taskResume)->Repetitions(3);
+BENCHMARK(bareFiberResume)->Repetitions(3);
 BENCHMARK(luaCoroutineResume)->Iterations(1);
 BENCHMARK(luajitCoroutineResume)->Iterations(1);
 BENCHMARK(suspendedTasks)->Iterations(1);
