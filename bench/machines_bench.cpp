@@ -1,14 +1,20 @@
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
+
+#include <fmt/core.h>
 
 #include "support/measure.hpp"
 #include "support/played_package.hpp"
+#include "support/player_process.hpp"
 #include "support/targets.hpp"
 
 namespace storyrt::bench {
 namespace {
 
 constexpr int ticksPerState = 60;
+constexpr int playedMachines = 1000;
 
 /// The package of counting machines, played until each has changed state once.
 struct CountingMachines : PlayedPackage {
@@ -46,29 +52,80 @@ void machineTickOwnStates(benchmark::State& state) {
     tickMachines(state, false);
 }
 
+/// The whole player, headless, with machines of their own states. A run's start and end are left out: the time is
+/// that which more frames add, on the processor.
+void playerMachineTick(benchmark::State& state) {
+    constexpr int startFrames = 2 * ticksPerState;
+    constexpr int timedFrames = 100 * ticksPerState;
+    constexpr int samples = 3;
+    const auto bestOf = [](int frames) {
+        const std::string play = fmt::format(R"(exec "$0" play "$1/bench/packages/machines" --headless --frames {} )"
+                                             R"(--set machines={} --set shareStates=false 2>/dev/null)",
+                                             frames, playedMachines);
+        double best = std::numeric_limits<double>::infinity();
+        for (int sample = 0; sample < samples; ++sample) best = std::min(best, runWithPlayer(play).value_or(best));
+        return best;
+    };
+    double added = 0;
+    for ([[maybe_unused]] auto round : state) added = bestOf(startFrames + timedFrames) - bestOf(startFrames);
+    if (!std::isfinite(added)) return state.SkipWithError("the player failed");
+    state.counters[nanoseconds] = added * 1e9 / (timedFrames * playedMachines);
+}
+
 void luaMachineTick(benchmark::State& state) {
-    runLuaBaseline(state, "machines");
+    runLuaBaseline(state, lua, "machines");
+}
+
+void luajitMachineTick(benchmark::State& state) {
+    runLuaBaseline(state, luajit, "machines");
+}
+
+void luaMachineTickOwnStates(benchmark::State& state) {
+    runLuaBaseline(state, lua, "machines", "own");
+}
+
+void luajitMachineTickOwnStates(benchmark::State& state) {
+    runLuaBaseline(state, luajit, "machines", "own");
 }
 
 BENCHMARK(machineTick)->Arg(100)->Arg(1000);
 BENCHMARK(machineTickOwnStates)->Arg(100)->Arg(1000);
+BENCHMARK(playerMachineTick)->Iterations(1);
 BENCHMARK(luaMachineTick)->Iterations(1);
+BENCHMARK(luajitMachineTick)->Iterations(1);
+BENCHMARK(luaMachineTickOwnStates)->Iterations(1);
+BENCHMARK(luajitMachineTickOwnStates)->Iterations(1);
 
 const Targets targets{
     {.what = "A machine's tick, against Lua", .figure{"machineTick/1000"}, .baseline{"luaMachineTick"}, .limit = 0.5},
+    {.what = "A machine's tick, against LuaJIT", .figure{"machineTick/1000"}, .baseline{"luajitMachineTick"}},
     {.what = "A machine's tick, 1,000 against 100",
      .figure{"machineTick/1000"},
      .baseline{"machineTick/100"},
      .limit = 2},
     {.what = "With states of its own, against Lua",
      .figure{"machineTickOwnStates/1000"},
-     .baseline{"luaMachineTick"},
-     .limit = 0.5},
+     .baseline{"luaMachineTickOwnStates"},
+     .limit = 0.3},
+    {.what = "With states of its own, against LuaJIT",
+     .figure{"machineTickOwnStates/1000"},
+     .baseline{"luajitMachineTickOwnStates"}},
+    {.what = "With states of its own, against shared ones",
+     .figure{"machineTickOwnStates/1000"},
+     .baseline{"machineTick/1000"},
+     .limit = 1.3},
     {.what = "With states of its own, 1,000 against 100",
      .figure{"machineTickOwnStates/1000"},
      .baseline{"machineTickOwnStates/100"},
      .limit = 2},
     {.what = "A frame without a state change", .figure{"machineTick/1000", "allocations"}, .limit = 0},
+    {.what = "Through the player, against Lua",
+     .figure{"playerMachineTick"},
+     .baseline{"luaMachineTickOwnStates"},
+     .limit = 0.3},
+    {.what = "Through the player, against LuaJIT",
+     .figure{"playerMachineTick"},
+     .baseline{"luajitMachineTickOwnStates"}},
 };
 
 }  // namespace

@@ -1,32 +1,18 @@
 #include <array>
 #include <functional>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "storyrt/foundation/files.hpp"
 #include "support/measure.hpp"
 #include "support/played_package.hpp"
+#include "support/player_process.hpp"
 #include "support/targets.hpp"
 
 namespace storyrt::bench {
 namespace {
 
-/// Runs a shell command in which `$0` is the real player, and `$1` the launcher.
-bool runWithPlayer(const std::string& command) {
-    const char* arguments[] = {
-        "sh", "-c", command.c_str(), STORYRT_PLAYER_PATH, STORYRT_SOURCE_DIR "/packages/hearthway", nullptr};
-    pid_t child = 0;
-    int status = 1;
-    if (posix_spawnp(&child, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ) == 0)
-        waitpid(child, &status, 0);
-    return status == 0;
-}
-
 /// The whole process, from its start until the launcher has passed its first state, and its end.
 void launcherStart(benchmark::State& state) {
-    const std::string play = R"("$0" play "$1" --headless --frames 10 2>/dev/null)";
+    const std::string play = R"("$0" play "$1/packages/hearthway" --headless --frames 10 2>/dev/null)";
     for ([[maybe_unused]] auto round : state) {
         if (!runWithPlayer("exec " + play)) return state.SkipWithError("the player failed");
     }

@@ -65,7 +65,11 @@ void bareFiberResume(benchmark::State& state) {
 }
 
 void luaCoroutineResume(benchmark::State& state) {
-    runLuaBaseline(state, "tasks");
+    runLuaBaseline(state, lua, "tasks");
+}
+
+void luajitCoroutineResume(benchmark::State& state) {
+    runLuaBaseline(state, luajit, "tasks");
 }
 
 void suspendedTasks(benchmark::State& state) {
@@ -88,15 +92,21 @@ void emptyScheduler(benchmark::State& state) {
     countAllocations(state, makeAndTick);
 }
 
-BENCHMARK(taskResume);
-BENCHMARK(bareFiberResume);
+// Each a few times, as the two are compared closely.
+BENCHMARK(taskResume)->Repetitions(3);
+BENCHMARK(bareFiberResume)->Repetitions(3);
 BENCHMARK(luaCoroutineResume)->Iterations(1);
+BENCHMARK(luajitCoroutineResume)->Iterations(1);
 BENCHMARK(suspendedTasks)->Iterations(1);
 BENCHMARK(emptyScheduler);
 
 const Targets targets{
-    {.what = "Resuming a task, against a bare fiber", .figure{"taskResume"}, .baseline{"bareFiberResume"}, .limit = 2},
+    {.what = "Resuming a task, against a bare fiber",
+     .figure{"taskResume"},
+     .baseline{"bareFiberResume"},
+     .limit = 1.3},
     {.what = "Resuming a task, against a Lua coroutine", .figure{"taskResume"}, .baseline{"luaCoroutineResume"}},
+    {.what = "Resuming a task, against a LuaJIT coroutine", .figure{"taskResume"}, .baseline{"luajitCoroutineResume"}},
     {.what = "A tick of 1,000 tasks", .figure{"taskResume", "allocations"}, .limit = 0},
     {.what = "Making and ticking an empty scheduler", .figure{"emptyScheduler", "allocations"}, .limit = 0},
     {.what = "10,000 suspended tasks, resident", .figure{"suspendedTasks", "MB"}, .limit = 200},

@@ -15,9 +15,9 @@ namespace storyrt::bench {
 namespace {
 
 /// Empty when the script fails.
-std::vector<double> luaSamples(std::string_view script) {
+std::vector<double> luaSamples(std::string_view command) {
     setenv("BASELINES", STORYRT_SOURCE_DIR "/bench/baselines", 1);
-    FILE* output = popen(fmt::format("cd \"$BASELINES\" && lua5.4 {}.lua", script).c_str(), "r");
+    FILE* output = popen(fmt::format("cd \"$BASELINES\" && {}", command).c_str(), "r");
     if (!output) return {};
     std::vector<double> samples;
     for (double sample = 0; std::fscanf(output, " sample %lf", &sample) == 1;) samples.push_back(sample);
@@ -33,10 +33,12 @@ double residentMegabytes() {
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-void runLuaBaseline(benchmark::State& state, std::string_view script) {
+void runLuaBaseline(benchmark::State& state, std::string_view interpreter, std::string_view script,
+                    std::string_view arguments) {
+    const std::string command = fmt::format("{} {}.lua {}", interpreter, script, arguments);
     std::vector<double> samples;
-    for ([[maybe_unused]] auto round : state) samples = luaSamples(script);
-    if (samples.empty()) return state.SkipWithError("the script did not run under lua5.4");
+    for ([[maybe_unused]] auto round : state) samples = luaSamples(command);
+    if (samples.empty()) return state.SkipWithError("the script did not run: see that its interpreter is installed");
     state.counters[nanoseconds] = *std::min_element(samples.begin(), samples.end());
 }
 

@@ -22,8 +22,13 @@ void countAllocations(benchmark::State& state, Work work, int calls = 100) {
     state.counters["allocations"] = static_cast<double>(made) / calls;
 }
 
-/// The whole body of a benchmark with `Iterations(1)`: runs `baselines/SCRIPT.lua` under lua5.4, and takes the best of
-/// the samples that it prints as the benchmark's time.
-void runLuaBaseline(benchmark::State& state, std::string_view script);
+/// The interpreters that the baselines run under.
+inline constexpr std::string_view lua = "lua5.4";
+inline constexpr std::string_view luajit = "luajit";
+
+/// The whole body of a benchmark with `Iterations(1)`: runs `baselines/SCRIPT.lua` with the words of `arguments` under
+/// the interpreter, and takes the best of the samples that it prints as the benchmark's time.
+void runLuaBaseline(benchmark::State& state, std::string_view interpreter, std::string_view script,
+                    std::string_view arguments = {});
 
 }  // namespace storyrt::bench

@@ -87,6 +87,11 @@ TEST_F(VariablesTest, ComparisonsHoldOnlyBetweenLikeKinds) {
         {1, "'LessThan', 'abc'", false},
         {{}, "'LessThanOrEquals'", false},
         {1, "'GreaterThanOrEquals', 0/0", false},
+        {unlimited - unlimited, "'NotEquals', 0/0", true},
+        {unlimited - unlimited, "'Equals', 0/0", false},
+        {5, "'Defined'", true},
+        {5, "'Undefined'", false},
+        {5, "'NotEquals', 6", true},
         {1, "'Same', 1", false},
     };
     std::vector<std::string> entries;

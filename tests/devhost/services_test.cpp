@@ -84,6 +84,24 @@ TEST_F(Services, ResourcesLoadAfterTheirPrefetchOrAreCoerced) {
     EXPECT_THAT(engine.resources().groups(), IsEmpty());
 }
 
+TEST_F(Services, AGroupDestroyedWhileItLoadsLoadsNothing) {
+    const auto kept = engine.system().createResourceGroup("kept");
+    const auto dropped = engine.system().createResourceGroup("dropped");
+    kept->addResource("ModelResource", "p:kept");
+    dropped->addResource("ModelResource", "p:dropped");
+    kept->prefetch();
+    dropped->prefetch();
+    engine.runFrames();
+    kept->prefetch();
+    dropped->destroy();
+    EXPECT_EQ(engine.system().getPendingResourceCount(), 1);
+
+    engine.runFrames();
+    EXPECT_EQ(engine.system().getPendingResourceCount(), 0);
+    EXPECT_TRUE(engine.resources().isLoaded("p:kept"));
+    EXPECT_FALSE(engine.resources().isLoaded("p:dropped"));
+}
+
 TEST_F(Services, TheStoryManagerKeepsInstallsNetworkAndTheFramesCalls) {
     StoryManager& manager = engine.storyManager();
     manager.installStory("other");

@@ -1,8 +1,10 @@
 #include <climits>
+#include <cmath>
 
 #include <gmock/gmock.h>
 
 #include "storyrt/foundation/definition.hpp"
+#include "storyrt/foundation/table.hpp"
 #include "storyrt/foundation/table_text.hpp"
 #include "storyrt/foundation/value_math.hpp"
 #include "storyrt/foundation/version.hpp"
@@ -38,6 +40,41 @@ TEST(Value, NumbersBecomeTextsAndIntegersHarmlessly) {
     EXPECT_EQ(toInt(1e300), INT_MAX);
     EXPECT_EQ(toInt(-math::infinity), INT_MIN);
     EXPECT_EQ(toInt(std::nan("")), 0);
+}
+
+TEST(Value, CopiesAndAssignmentsBetweenEveryKindKeepTheContent) {
+    const auto table = Table::make();
+    const std::string longText(100, 'x');
+    const std::vector<Value> all{Value(), false, true, 0.5, std::nan(""), "", longText, table};
+    for (const Value& from : all) {
+        for (const Value& to : all) {
+            Value copied = to;
+            copied = from;
+            EXPECT_EQ(copied.kind(), from.kind());
+            EXPECT_EQ(toText(copied), toText(from));
+            Value moved = to;
+            Value source = from;
+            moved = std::move(source);
+            EXPECT_EQ(toText(moved), toText(from));
+        }
+        Value self = from;
+        self = *&self;
+        EXPECT_EQ(toText(self), toText(from));
+    }
+    EXPECT_EQ(Value(table).table(), table.get());
+    EXPECT_EQ(Value(TablePtr()), Value());
+}
+
+TEST(Value, EqualityWantsTheSameKindAndContent) {
+    const auto table = Table::make();
+    EXPECT_EQ(Value(), Value());
+    EXPECT_EQ(Value(2), Value(2.0));
+    EXPECT_NE(Value(std::nan("")), Value(std::nan("")));
+    EXPECT_NE(Value(1), Value("1"));
+    EXPECT_NE(Value(false), Value());
+    EXPECT_EQ(Value(std::string(40, 'a')), Value(std::string(40, 'a')));
+    EXPECT_EQ(Value(table), Value(table));
+    EXPECT_NE(Value(table), Value(Table::make()));
 }
 
 TEST(Value, ComponentsComeFromTheirPositionThenTheirName) {

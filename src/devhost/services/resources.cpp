@@ -5,6 +5,7 @@
 namespace devhost {
 
 void ResourceGroup::destroy() {
+    std::erase(owner_.loading_, this);
     owner_.groups_.remove_if([this](const ResourceGroup& group) { return &group == this; });
 }
 
@@ -14,7 +15,9 @@ void ResourceGroup::addResource(std::string_view rtti, std::string_view uri) {
 
 void ResourceGroup::prefetch() {
     prefetched_ = true;
-    if (framesToLoad_ == 0) framesToLoad_ = Resources::loadFrames;
+    if (framesToLoad_ > 0) return;
+    framesToLoad_ = Resources::loadFrames;
+    owner_.loading_.push_back(this);
 }
 
 host::ResourceStatus ResourceGroup::status() const {
@@ -39,17 +42,17 @@ void Resources::demand(std::string_view uri) {
 }
 
 void Resources::advance() {
-    for (ResourceGroup& group : groups_) {
-        if (group.framesToLoad_ == 0 || --group.framesToLoad_ > 0) continue;
-        for (const ResourceGroup::Resource& resource : group.resources_) loaded_.insert(resource.uri);
-    }
+    std::erase_if(loading_, [this](ResourceGroup* group) {
+        if (--group->framesToLoad_ > 0) return false;
+        for (const ResourceGroup::Resource& resource : group->resources_) loaded_.insert(resource.uri);
+        return true;
+    });
 }
 
 int Resources::loadingCount() const {
     int count = 0;
-    for (const ResourceGroup& group : groups_) {
-        if (group.framesToLoad_ == 0) continue;
-        for (const ResourceGroup::Resource& resource : group.resources_) count += isLoaded(resource.uri) ? 0 : 1;
+    for (const ResourceGroup* group : loading_) {
+        for (const ResourceGroup::Resource& resource : group->resources_) count += isLoaded(resource.uri) ? 0 : 1;
     }
     return count;
 }

@@ -3,6 +3,7 @@
 #include <list>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "devhost/names.hpp"
 #include "storyrt/host/resource_group.hpp"
@@ -67,6 +68,8 @@ private:
     friend ResourceGroup;
 
     std::list<ResourceGroup> groups_;
+    /// Those whose prefetch is under way, so that a frame passes over the many that are done.
+    std::vector<ResourceGroup*> loading_;
     std::set<std::string, std::less<>> loaded_;
 };
 

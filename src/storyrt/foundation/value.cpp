@@ -39,9 +39,54 @@ std::optional<double> parseUnsigned(std::string_view text) {
 
 }  // namespace
 
-// Inlined, this makes g++ 12 warn its callers of an uninitialised text.
 Value::Value(TablePtr table) {
-    if (table) data_ = std::move(table);
+    if (!table) return;
+    new (&table_) TablePtr(std::move(table));
+    kind_ = Kind::Table;
+}
+
+void Value::copyShared(const Value& other) {
+    if (kind_ == Kind::Text) {
+        new (&text_) std::string(other.text_);
+    } else {
+        new (&table_) TablePtr(other.table_);
+    }
+}
+
+void Value::assignShared(const Value& other) {
+    if (kind_ == Kind::Text) {
+        text_ = other.text_;
+    } else {
+        table_ = other.table_;
+    }
+}
+
+void Value::moveShared(Value&& other) noexcept {
+    if (kind_ == Kind::Text) {
+        new (&text_) std::string(std::move(other.text_));
+    } else {
+        new (&table_) TablePtr(std::move(other.table_));
+    }
+}
+
+void Value::destroyShared() noexcept {
+    if (kind_ == Kind::Text) {
+        text_.~basic_string();
+    } else {
+        table_.~TablePtr();
+    }
+}
+
+bool Value::operator==(const Value& other) const {
+    if (kind_ != other.kind_) return false;
+    switch (kind_) {
+        case Kind::Nil: return true;
+        case Kind::Boolean: return boolean_ == other.boolean_;
+        case Kind::Number: return number_ == other.number_;
+        case Kind::Text: return text_ == other.text_;
+        case Kind::Table: return table_ == other.table_;
+    }
+    return false;
 }
 
 const Value& Value::operator[](std::string_view name) const {

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace storyrt {
 
@@ -17,52 +16,101 @@ using TablePtr = std::shared_ptr<Table>;
 /// Copies of a value share its table.
 class Value {
 public:
-    enum class Kind { Nil, Boolean, Number, Text, Table };
+    enum class Kind : std::uint8_t { Nil, Boolean, Number, Text, Table };
 
-    Value() = default;
+    Value() noexcept {}
     template <std::same_as<bool> Boolean>
-    Value(Boolean boolean) : data_(boolean) {}
-    Value(double number) : data_(number) {}
-    Value(int number) : data_(static_cast<double>(number)) {}
-    Value(std::string text) : data_(std::move(text)) {}
-    Value(std::string_view text) : data_(std::string(text)) {}
-    Value(const char* text) : data_(std::string(text)) {}
+    Value(Boolean boolean) : boolean_(boolean), kind_(Kind::Boolean) {}
+    Value(double number) : number_(number), kind_(Kind::Number) {}
+    Value(int number) : Value(static_cast<double>(number)) {}
+    Value(std::string text) : text_(std::move(text)), kind_(Kind::Text) {}
+    Value(std::string_view text) : Value(std::string(text)) {}
+    Value(const char* text) : Value(std::string(text)) {}
     /// Null gives nil.
     Value(TablePtr table);
 
-    Kind kind() const { return static_cast<Kind>(data_.index()); }
-    bool isNil() const { return kind() == Kind::Nil; }
+    // Written out, so that copying a nil, a boolean or a number takes no call.
+    Value(const Value& other) : kind_(other.kind_) {
+        if (isScalar()) {
+            copyScalar(other);
+        } else {
+            copyShared(other);
+        }
+    }
+    Value(Value&& other) noexcept : kind_(other.kind_) {
+        if (isScalar()) {
+            copyScalar(other);
+        } else {
+            moveShared(std::move(other));
+        }
+    }
+    Value& operator=(const Value& other) {
+        if (isScalar() && other.isScalar()) {
+            kind_ = other.kind_;
+            copyScalar(other);
+        } else if (kind_ == other.kind_) {
+            assignShared(other);
+        } else {
+            *this = Value(other);
+        }
+        return *this;
+    }
+    Value& operator=(Value&& other) noexcept {
+        if (this == &other) return *this;
+        if (!isScalar()) destroyShared();
+        kind_ = other.kind_;
+        if (isScalar()) {
+            copyScalar(other);
+        } else {
+            moveShared(std::move(other));
+        }
+        return *this;
+    }
+    ~Value() {
+        if (!isScalar()) destroyShared();
+    }
+
+    Kind kind() const { return kind_; }
+    bool isNil() const { return kind_ == Kind::Nil; }
 
     /// Neither nil nor false. The number 0 and the empty text are present.
-    bool present() const { return !isNil() && boolean().value_or(true); }
+    bool present() const { return !isNil() && !(kind_ == Kind::Boolean && !boolean_); }
 
     /// The content, when it is of that kind.
-    std::optional<bool> boolean() const { return copyOf<bool>(); }
-    std::optional<double> number() const { return copyOf<double>(); }
-    const std::string* text() const { return std::get_if<std::string>(&data_); }
-    Table* table() const {
-        const auto* table = std::get_if<TablePtr>(&data_);
-        return table ? table->get() : nullptr;
-    }
+    std::optional<bool> boolean() const { return kind_ == Kind::Boolean ? std::optional(boolean_) : std::nullopt; }
+    std::optional<double> number() const { return kind_ == Kind::Number ? std::optional(number_) : std::nullopt; }
+    const std::string* text() const { return kind_ == Kind::Text ? &text_ : nullptr; }
+    Table* table() const { return kind_ == Kind::Table ? table_.get() : nullptr; }
 
     /// An entry of the table, by name or by position from 1. Nil when there is none, or no table.
     const Value& operator[](std::string_view name) const;
     const Value& operator[](std::size_t position) const;
 
     /// Same kind and same content; tables are equal only to themselves.
-    bool operator==(const Value& other) const = default;
+    bool operator==(const Value& other) const;
 
     /// The nil that lookups refer to.
     static const Value& nil();
 
 private:
-    template <class T>
-    std::optional<T> copyOf() const {
-        const auto* content = std::get_if<T>(&data_);
-        return content ? std::optional<T>(*content) : std::nullopt;
+    bool isScalar() const { return kind_ < Kind::Text; }
+    void copyScalar(const Value& other) {
+        if (kind_ == Kind::Boolean) boolean_ = other.boolean_;
+        if (kind_ == Kind::Number) number_ = other.number_;
     }
+    void copyShared(const Value& other);
+    /// Of the same kind: a text keeps its memory where it can.
+    void assignShared(const Value& other);
+    void moveShared(Value&& other) noexcept;
+    void destroyShared() noexcept;
 
-    std::variant<std::monostate, bool, double, std::string, TablePtr> data_;
+    union {
+        bool boolean_;
+        double number_;
+        std::string text_;
+        TablePtr table_;
+    };
+    Kind kind_ = Kind::Nil;
 };
 
 /// "nil", "boolean", "number", "string" or "table".

@@ -22,15 +22,6 @@ bool isDrawable(double highest) {
     return std::isfinite(highest) && highest >= 1 && highest == std::floor(highest);
 }
 
-double calculate(double left, Operator op, double right) {
-    switch (op) {
-        case Operator::Add: return left + right;
-        case Operator::Subtract: return left - right;
-        case Operator::Multiply: return left * right;
-        default: return left / right;
-    }
-}
-
 std::partial_ordering order(const Value& left, const Value& right) {
     if (left.number() && right.number()) return *left.number() <=> *right.number();
     if (left.text() && right.text()) return *left.text() <=> *right.text();
@@ -47,8 +38,8 @@ Comparison toComparison(std::string_view name) {
     return static_cast<Comparison>(positionAmong(comparisonChoices, name));
 }
 
-void setVariableOp(Variables& variables, Variables::Slot slot, Operator op, const Value& value, host::System& system) {
-    if (isNumericText(value)) return setVariableOp(variables, slot, op, asNumber(value), system);
+void changeVariable(Variables& variables, Variables::Slot slot, Operator op, const Value& value, host::System& system) {
+    if (isNumericText(value)) return changeVariable(variables, slot, op, asNumber(value), system);
 
     const Value& variable = variables.get(slot);
     const auto right = value.number();
@@ -77,8 +68,8 @@ void setVariableOp(Variables& variables, Variables::Slot slot, Operator op, cons
     }
 }
 
-bool compareVariableOp(const Value& variable, Comparison comparison, const Value& value) {
-    if (isNumericText(value)) return compareVariableOp(variable, comparison, asNumber(value));
+bool compareValues(const Value& variable, Comparison comparison, const Value& value) {
+    if (isNumericText(value)) return compareValues(variable, comparison, asNumber(value));
 
     switch (comparison) {
         case Comparison::Defined: return !variable.isNil();

@@ -10,7 +10,8 @@ const Value& Variables::get(std::string_view name) const {
 }
 
 void Variables::makeRoom() {
-    values_.resize(names_->all().size());
+    const std::size_t slots = names_->all().size();
+    if (slots > nearSlots) far_.resize(slots - nearSlots);
 }
 
 std::vector<std::pair<std::string, Value>> Variables::list() const {
@@ -29,7 +30,8 @@ TablePtr Variables::toTable() const {
 }
 
 void Variables::assign(const Table& table) {
-    values_.assign(values_.size(), Value());
+    near_.fill(Value());
+    far_.assign(far_.size(), Value());
     for (const auto& [key, value] : table.keyed()) {
         if (const auto* name = key.text()) set(*name, value);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,14 +23,19 @@ public:
     /// The reference holds until another variable is set.
     const Value& get(Slot slot) const {
         const auto index = static_cast<std::size_t>(slot);
-        return index < values_.size() ? values_[index] : Value::nil();
+        if (index < nearSlots) return near_[index];
+        return index - nearSlots < far_.size() ? far_[index - nearSlots] : Value::nil();
     }
     const Value& get(std::string_view name) const;
 
     void set(Slot slot, Value value) {
         const auto index = static_cast<std::size_t>(slot);
-        if (index >= values_.size()) makeRoom();
-        values_[index] = std::move(value);
+        if (index < nearSlots) {
+            near_[index] = std::move(value);
+            return;
+        }
+        if (index - nearSlots >= far_.size()) makeRoom();
+        far_[index - nearSlots] = std::move(value);
     }
     void set(std::string_view name, Value value) { set(slot(name), std::move(value)); }
 
@@ -45,8 +51,12 @@ public:
     void assign(const Table& table);
 
 private:
+    /// The first slots lie in the object itself, which spares a machine's update a trip to memory of their own.
+    static constexpr std::size_t nearSlots = 4;
+
+    std::array<Value, nearSlots> near_;
+    std::vector<Value> far_;
     std::shared_ptr<Names> names_ = std::make_shared<Names>();
-    std::vector<Value> values_;
 };
 
 enum class Scope { Local, Global };
