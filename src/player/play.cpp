@@ -1,5 +1,7 @@
 #include "player/play.hpp"
 
+#include <cstdio>
+
 #include "devhost/picture/window.hpp"
 #include "player/developer_tools.hpp"
 #include "player/input_feed.hpp"
@@ -59,6 +61,7 @@ private:
         engine_.runFrame(window_ ? window_->frameSeconds() : 1 / engine_.options().fps);
         if (auto* toolbox = session_.runtime().toolbox()) updateDeveloperTools(*toolbox);
         if (Result<> shown = window_ ? window_->show() : Result<>(); !shown) return shown;
+        std::fflush(stderr);  // the log holds its lines until the frame is over
         return trace_ ? trace_->writeFrame(engine_, session_.runtime().story()) : Result<>();
     }
 

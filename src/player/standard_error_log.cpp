@@ -16,6 +16,10 @@ std::string_view prefix(Severity severity) {
 
 }  // namespace
 
+StandardErrorLog::StandardErrorLog() {
+    std::setvbuf(stderr, nullptr, _IOFBF, 1 << 16);
+}
+
 void StandardErrorLog::write(Severity severity, std::string_view text) {
     std::string lines;
     do {
@@ -24,6 +28,7 @@ void StandardErrorLog::write(Severity severity, std::string_view text) {
         text.remove_prefix(std::min(line.size() + 1, text.size()));
     } while (!text.empty());
     std::fwrite(lines.data(), 1, lines.size(), stderr);
+    if (severity == Severity::Fatal) std::fflush(stderr);
 }
 
 }  // namespace player
