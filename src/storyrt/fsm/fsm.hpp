@@ -113,8 +113,9 @@ private:
     bool canPrefetch(std::string_view state);
     void follow(const FSMState& left, const Transition& transition);
     void enter(const StatePtr& entered, Phase phase);
-    void setCurrent(StatePtr state, Phase phase);
-    void forgetPrevious();
+    void updateState(StatePtr state, double dt);
+    void retire(const StatePtr& left);
+    void listen(const FSMState* left, const FSMState* entered);
     void onTransition(FSMState* left, FSMState& entered);
     void stop();
 
@@ -125,6 +126,8 @@ private:
     Ensemble& ensemble_;
     std::size_t number_;
     StatePtr prevstate_;
+    /// Left in the middle of their update, which they still finish before they stop.
+    std::vector<StatePtr> finishing_;
     StatePtr startState_;  ///< Until the preload barrier is passed.
     StateTable& states_;
     Handle<host::NativeFSM> nativeFSM_;

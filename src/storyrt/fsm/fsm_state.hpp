@@ -48,8 +48,9 @@ public:
     /// A table that only a save can give it; else nil.
     const Value& vars() const { return vars_; }
 
-    /// Ticked by the state's update, so its tasks stop unfinished when the state is left.
-    Scheduler& scheduler();
+    /// Its clock starts when the state is entered and moves in each of its updates. Its tasks stop, unfinished, when
+    /// the state is left.
+    Scheduler& scheduler() { return scheduler_; }
 
     /// The list of its three times, its loop counter and its variables.
     Value save() const;
@@ -86,6 +87,7 @@ private:
     void executeCommands(const Guarded& guarded, double actionTime);
     void processTransitions(Event event, const Reaction* reaction);
     bool waitsForContent(const Transition& transition);
+    void warnOnce(bool& warned, std::string_view problem) const;
 
     FSM& owner_;
     StateDef& def_;
@@ -93,10 +95,10 @@ private:
     Timer timer_;
     int loopcounter_ = 0;
     bool wasRestored_ = false;
-    bool overrun_ = false;                           ///< A periodic action has been refused.
     const Transition* nextstate_ = nullptr;          ///< Takes effect at the start of the next update.
     const Transition* pendingTransition_ = nullptr;  ///< Chosen, but waits for the end of a pass or for content.
-    std::unique_ptr<Scheduler> scheduler_;           ///< Made when it is first needed.
+    int updatesUnderWay_ = 0;                        ///< More than one while a command updates it again.
+    Scheduler scheduler_;
     Value vars_;
 };
 

@@ -91,10 +91,17 @@ struct StateDef {
     /// The story-wide events that can have an effect on it. `Event::Other` among them stands for every event.
     std::vector<Event> hears;
 
+    /// The limits that its entries have reached, each told once.
+    struct Warned {
+        bool tasks = false;
+        bool passes = false;
+    };
+
     std::string name;
     std::vector<std::string> active;
     std::vector<std::string> destroy;
     Definition raw;
+    Warned warned;
 };
 
 }  // namespace storyrt
