@@ -215,6 +215,40 @@ TEST_F(StateTest, UnknownNamesWarnAtEveryUseAndWrongValuesOnceWithTheirPath) {
     EXPECT_EQ(logged("def.Main.states.start.actions[2].time: expected a number, found a table"), 1);
 }
 
+TEST_F(StateTest, QuietMistakesWarnOnceAtLoadWithTheirPath) {
+    play(R"(local states = {start = {duration = -1, transition = {}, actions = {
+                {time = 0/0, comands = {}, command = {"setGlobalVariableOp", {"looks", "add", 1}}},
+                {onevent = "x", oninterval = -0.5, duration = 0/0,
+                 condition = {"compareGlobalVariableOp", {"looks", "GreaterOrEqual", 2}}}},
+            transitions = {{onevent = "x", dest = "nowhere", interrupt = true, sync = {enable = true}},
+                           {onevent = "y", dest = "start", interupt = true}}}}
+            machine("Main", states, "first")
+            machine("Main", states))");
+    const std::string start = "def.Main.states.start.";
+    for (const std::string& warning :
+         {start + "duration: expected seconds, 0 or more, found -1", start + "transition: a state has no such key",
+          start + "actions[1].time: expected seconds, 0 or more, found nan",
+          start + "actions[1].comands: an action has no such key",
+          start + "actions[1].command: setGlobalVariableOp: expected one of ",
+          start + "actions[2].oninterval: expected seconds, 0 or more, found -0.5",
+          start + "actions[2].duration: expected seconds, 0 or more, found nan",
+          start + "actions[2].condition: compareGlobalVariableOp: expected one of ",
+          start + "transitions[1].dest: 'nowhere' is no state of this machine",
+          start + "transitions[1].sync.enable: a sync record has no such key",
+          start + "transitions[2].interupt: a transition has no such key",
+          std::string("def.story.statemachines[1][3]: 'first' is no state of the machine"),
+          std::string("def.story.statemachines[2][1]: 'Main' names an earlier machine")}) {
+        EXPECT_EQ(logged(warning), 1) << warning;
+    }
+    EXPECT_EQ(logged("as argument 2, found 'add'"), 1);
+    EXPECT_EQ(logged("as argument 2, found 'GreaterOrEqual'"), 1);
+
+    broadcast("x");
+    frames(1);
+    EXPECT_EQ(logged("Transition failed: could find state: 'nowhere'"), 1) << "the run-time text stays";
+    EXPECT_EQ(story().machines().list()[1]->currentStateName(), "start");
+}
+
 TEST_F(StateTest, ATinyLoopNeitherHangsTheFrameNorPilesUpTasks) {
     play(R"(machine("Main", {start = {duration = 1e-300, looping = true, actions = {
         on("end_loop", note("x")), {oninterval = 5, duration = 1e9, command = note("y")}}}}))");

@@ -50,6 +50,7 @@ struct Transition : Guarded {
     bool interrupt = false;
     bool pendingDownload = false;
     std::optional<Sync> sync;
+    std::size_t position = 0;  ///< In the state's list of transitions, from 1.
 };
 
 /// What a state does on one event, in list order.
