@@ -81,7 +81,7 @@ void FSM::step(double dt) {
     const StatePtr state = currstate_;
     if (!paused || !state || !state->onstep) return;
     state->onstep(dt);
-    updateState(state, dt);
+    updateState(state, dt, ensemble_.time.dt());
 }
 
 void FSM::reset() {
@@ -127,7 +127,8 @@ StatePtr FSM::makeState(std::string_view name) {
 
 void FSM::tick() {
     if (suspended_ || !currstate_) return;
-    updateState(currstate_, ensemble_.time.dt());
+    const double frameTime = ensemble_.time.dt();
+    updateState(currstate_, frameTime, frameTime);
 }
 
 void FSM::deliver(Event event) {
@@ -182,11 +183,12 @@ void FSM::enter(const StatePtr& entered, Phase phase) {
 }
 
 // By value: the update may leave the state, and `currstate_` changes with it.
-void FSM::updateState(StatePtr state, double dt) {
+void FSM::updateState(StatePtr state, double dt, double frameTime) {
     ++state->updatesUnderWay_;
-    state->onUpdate(dt);
+    state->onUpdate(dt, frameTime);
     --state->updatesUnderWay_;
-    if (state->updatesUnderWay_ == 0 && std::erase(finishing_, state) > 0) state->stopTasks();
+    if (finishing_.empty() || state->updatesUnderWay_ > 0) return;
+    if (std::erase(finishing_, state) > 0) state->stopTasks();
 }
 
 void FSM::retire(const StatePtr& left) {

@@ -25,14 +25,17 @@ bool isFinite(const Value& value) {
 }  // namespace
 
 FSMState::FSMState(FSM& owner, StateDef& def)
-    : owner_(owner),
-      def_(def),
-      variables_{owner.vars, owner.context().globals},
-      timer_(owner.context().tasks.time()),
-      scheduler_(owner.context().tasks, Scheduler::NamedAfter{def.name}) {}
+    : owner_(owner), def_(def), variables_{owner.vars, owner.context().globals}, timer_(owner.context().tasks.time()) {}
+
+Scheduler& FSMState::scheduler() {
+    if (!scheduler_) {
+        scheduler_ = std::make_unique<Scheduler>(owner_.context().tasks, Scheduler::NamedAfter{name()}, schedulerTime_);
+    }
+    return *scheduler_;
+}
 
 void FSMState::stopTasks() {
-    scheduler_.reset();
+    if (scheduler_) scheduler_->reset();
 }
 
 double FSMState::progress() const {
@@ -66,7 +69,7 @@ Result<> FSMState::restore(const Value& record) {
     return {};
 }
 
-void FSMState::onUpdate(double dt) {
+void FSMState::onUpdate(double dt, double frameTime) {
     // The rest of this update runs on this state even when it has just been left.
     if (nextstate_) takeRecordedTransition();
 
@@ -85,7 +88,11 @@ void FSMState::onUpdate(double dt) {
         }
     }
     processTimedActions(last, now);
-    scheduler_.update();
+    if (scheduler_) {
+        scheduler_->update();
+    } else {
+        schedulerTime_ += frameTime;
+    }
     processEvent(Event::Update);
 }
 
