@@ -26,6 +26,7 @@ TEST(CameraCommands, MoveTheCameraOverSecondsNotFrames) {
         Quaternion view;
         double height = 2;
         double fov = 60;
+        std::size_t warnings = 0;
     };
     const Case cases[] = {
         {R"({"cameraSetFOV", {80, 4, "cubicEaseInOut"}})", turned(0), 2, 40 + 40 * 0.0625},
@@ -33,7 +34,7 @@ TEST(CameraCommands, MoveTheCameraOverSecondsNotFrames) {
         {R"({"cameraSetAbsoluteYaw", {"80", 2}})", turned(-40)},
         {R"({"cameraSetDesiredInitialYaw", {25, 3}})", turned(25)},
         {R"({"cameraSetYawLock", {35, "TurnOn"}})", turned(35)},
-        {R"({"cameraSetYawLock", {35, "Sometimes"}})", turned(0)},
+        {R"({"cameraSetYawLock", {35, "Sometimes"}})", turned(0), 2, 60, 1},
         {R"({"cameraSetPitchOffset", {60, 2, "linear"}})", turned(0, 30), 2 - 5},
         {R"({"cameraForceConstantUp", {1, 0, 0, "TurnOn"}})", turned(0)},
         {R"({"cameraSetProjectiveOffset", {0, 0, 0, 2, 0, 0, 2, "linear", "FreeOrientation", "TurnOn"}})", turned(45)},
@@ -51,7 +52,7 @@ TEST(CameraCommands, MoveTheCameraOverSecondsNotFrames) {
         EXPECT_THAT(test.view(), isTurn(each.view));
         EXPECT_NEAR(test.eye().y, each.height, 1e-9);
         EXPECT_NEAR(test.lens().fov, each.fov, 1e-9);
-        EXPECT_THAT(test.log.warnings, IsEmpty());
+        EXPECT_EQ(test.log.warnings.size(), each.warnings);
     }
 }
 

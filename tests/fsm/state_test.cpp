@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "support/machine_fixture.hpp"
 
 namespace storyrt::test {
@@ -55,6 +59,63 @@ TEST_F(StateTest, PeriodicActionsRepeatInsideTheirWindowAndStopWithTheState) {
     EXPECT_EQ(notesOver(2), "always, always");
     broadcast("leave");
     EXPECT_EQ(notesOver(5), "always") << "the update in which it is left is its last";
+}
+
+TEST_F(StateTest, TheTasksOfALeftStateEndWithItsLastUpdateAndReleaseWhatTheyHeld) {
+    play(R"(machine("Main", {
+        start = {actions = {{oninterval = 1, command = {"startSegment"}}}, transitions = {go("leave", "next")}},
+        next = {duration = 1, transitions = {go("done", "last")}},
+        last = {}}))");
+    engine().storyManager().withhold("Main:start");
+    frames(2);
+    ASSERT_TRUE(story().isBuffering()) << "the periodic segment waits for its content";
+
+    broadcast("leave");
+    frames(1);
+    EXPECT_EQ(state().name(), "next");
+    EXPECT_FALSE(story().isBuffering());
+    frames(6);
+    EXPECT_EQ(state().name(), "last") << "the next state's clock runs again";
+}
+
+TEST_F(StateTest, PeriodicActionsComeDueOnTheStatesClockFromItsEntry) {
+    struct Case {
+        double fps, time, interval;
+        const char* window;
+        int updates, runs;
+    };
+    // The runs that the sums of due times give, when the state's scheduler is ticked in every update from the first.
+    for (const auto& [rate, time, interval, window, updates, runs] : {Case{8, 0.5, 0.2, "nil", 12, 6},
+                                                                      {8, 0.5, 0.2, "1", 40, 6},
+                                                                      {24, 0.5, 0.2, "nil", 60, 10},
+                                                                      {24, 0.25, 0.3, "2", 100, 7},
+                                                                      {60, 0.5, 0.1, "nil", 36, 2},
+                                                                      {60, 1, 0.1, "nil", 95, 6},
+                                                                      {60, 0, 0.1, "1", 61, 11}}) {
+        fps = rate;
+        play(fmt::format(R"(machine("Main", {{start = {{actions = {{
+                                {{time = {}, oninterval = {}, duration = {}, command = note("x")}}}}}}}}))",
+                         time, interval, window));
+        const std::string notes = notesOver(updates);
+        EXPECT_EQ(std::count(notes.begin(), notes.end(), 'x'), runs)
+            << rate << " fps, at " << time << " every " << interval;
+    }
+}
+
+TEST_F(StateTest, ALoopCountsItsPassesOneDurationAtATimeUpToTheCap) {
+    struct Case {
+        double fps, duration;
+        int updates, loopcounter;
+    };
+    for (const auto& [rate, duration, updates, loopcounter] :
+         {Case{1, 0.011, 11, 999}, {1, 0.0011, 1, 909}, {4, 0.3, 7, 5}, {1, 0.0004, 3, 7500}}) {
+        fps = rate;
+        play(fmt::format(R"(machine("Main", {{start = {{duration = {}, looping = true}}}}))", duration));
+        frames(updates);
+        EXPECT_EQ(state().loopcounter(), loopcounter) << duration << " s at " << rate << " fps";
+        EXPECT_EQ(logged("def.Main.states.start: more than 1000 passes end in one frame"),
+                  loopcounter > 1000 * updates);
+    }
 }
 
 TEST_F(StateTest, OnlyStoryEventsMindTheActionsWindowAndPasses) {
@@ -152,6 +213,40 @@ TEST_F(StateTest, UnknownNamesWarnAtEveryUseAndWrongValuesOnceWithTheirPath) {
     EXPECT_EQ(logged("Transition failed: could find state: 'nowhere'"), 1);
     EXPECT_EQ(logged("def.Main.states.start.actions[1]: expected a table, found a number"), 1);
     EXPECT_EQ(logged("def.Main.states.start.actions[2].time: expected a number, found a table"), 1);
+}
+
+TEST_F(StateTest, QuietMistakesWarnOnceAtLoadWithTheirPath) {
+    play(R"(local states = {start = {duration = -1, transition = {}, actions = {
+                {time = 0/0, comands = {}, command = {"setGlobalVariableOp", {"looks", "add", 1}}},
+                {onevent = "x", oninterval = -0.5, duration = 0/0,
+                 condition = {"compareGlobalVariableOp", {"looks", "GreaterOrEqual", 2}}}},
+            transitions = {{onevent = "x", dest = "nowhere", interrupt = true, sync = {enable = true}},
+                           {onevent = "y", dest = "start", interupt = true}}}}
+            machine("Main", states, "first")
+            machine("Main", states))");
+    const std::string start = "def.Main.states.start.";
+    for (const std::string& warning :
+         {start + "duration: expected seconds, 0 or more, found -1", start + "transition: a state has no such key",
+          start + "actions[1].time: expected seconds, 0 or more, found nan",
+          start + "actions[1].comands: an action has no such key",
+          start + "actions[1].command: setGlobalVariableOp: expected one of ",
+          start + "actions[2].oninterval: expected seconds, 0 or more, found -0.5",
+          start + "actions[2].duration: expected seconds, 0 or more, found nan",
+          start + "actions[2].condition: compareGlobalVariableOp: expected one of ",
+          start + "transitions[1].dest: 'nowhere' is no state of this machine",
+          start + "transitions[1].sync.enable: a sync record has no such key",
+          start + "transitions[2].interupt: a transition has no such key",
+          std::string("def.story.statemachines[1][3]: 'first' is no state of the machine"),
+          std::string("def.story.statemachines[2][1]: 'Main' names an earlier machine")}) {
+        EXPECT_EQ(logged(warning), 1) << warning;
+    }
+    EXPECT_EQ(logged("as argument 2, found 'add'"), 1);
+    EXPECT_EQ(logged("as argument 2, found 'GreaterOrEqual'"), 1);
+
+    broadcast("x");
+    frames(1);
+    EXPECT_EQ(logged("Transition failed: could find state: 'nowhere'"), 1) << "the run-time text stays";
+    EXPECT_EQ(story().machines().list()[1]->currentStateName(), "start");
 }
 
 TEST_F(StateTest, ATinyLoopNeitherHangsTheFrameNorPilesUpTasks) {

@@ -19,7 +19,7 @@ end
 void MachineFixture::load(std::string_view module, const StoryOptions& options) {
     StoryOptions loaded = options;
     loaded.until = StoryOptions::Until::Loaded;
-    loaded.fps = 4;
+    loaded.fps = fps;
     test_.emplace(std::string(prelude).append(module), loaded);
 
     Vocabulary& vocabulary = test_->runtime.environment().vocabulary;

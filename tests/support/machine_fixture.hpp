@@ -10,7 +10,8 @@
 
 namespace storyrt::test {
 
-/// A `TestStory` whose frames last a quarter of a second, and whose states can take notes of what happens to them.
+/// A `TestStory` whose frames last a quarter of a second unless `fps` says otherwise, and whose states can take notes
+/// of what happens to them.
 ///
 ///     note(text)           a command that takes a note
 ///     holds(answer)        a condition that takes a note of its answer
@@ -40,6 +41,7 @@ protected:
     FSMState& state(std::string_view machineName = "Main") { return *Handle(machine(machineName).currstate()); }
 
     std::function<void(Vocabulary&)> declare;
+    double fps = 4;
 
 private:
     void addProbes(Vocabulary& vocabulary);

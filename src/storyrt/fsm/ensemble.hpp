@@ -22,7 +22,8 @@ struct Ensemble : std::enable_shared_from_this<Ensemble> {
     const host::Time& time;
     FrameBudget budget{context.log};
     EventNames events;
-    StateReader reader{context, events};
+    ContentBudget content{context.log, "the state machines"};
+    StateReader reader{context, events, content};
     Listeners listeners;
     EventNesting nesting{context.tasks, context.log};
     std::map<const Table*, StateTable> tables;

@@ -81,16 +81,19 @@ void FSM::step(double dt) {
     const StatePtr state = currstate_;
     if (!paused || !state || !state->onstep) return;
     state->onstep(dt);
-    state->onUpdate(dt);
+    updateState(state, dt, ensemble_.time.dt());
 }
 
 void FSM::reset() {
     const auto ensemble = ensemble_.shared_from_this();
     if (const StatePtr state = currstate_; state && state->onexit) {
         state->onexit(*state);
-        setCurrent(nullptr, Phase::Own);
+        currstate_ = nullptr;
+        phase_ = Phase::Own;
+        listen(state.get(), nullptr);
+        retire(state);
     }
-    forgetPrevious();
+    prevstate_ = nullptr;
 }
 
 Value FSM::save() const {
@@ -124,8 +127,8 @@ StatePtr FSM::makeState(std::string_view name) {
 
 void FSM::tick() {
     if (suspended_ || !currstate_) return;
-    const StatePtr state = currstate_;
-    state->onUpdate(ensemble_.time.dt());
+    const double frameTime = ensemble_.time.dt();
+    updateState(currstate_, frameTime, frameTime);
 }
 
 void FSM::deliver(Event event) {
@@ -160,26 +163,56 @@ void FSM::follow(const FSMState& left, const Transition& transition) {
     enter(entered, phase_ == Phase::Preload ? Phase::PreloadSync : Phase::Own);
 }
 
+// The life of a state, from the machine's side:
+//   entered  `enter` makes it current, and its begin events run during the change (`onTransition`);
+//   running  `updateState` once in every tick, and the events that reach the machine (`deliver`);
+//   left     the next `enter`: its end events run, and its exit handler once the next state has begun;
+//   stopped  `retire`: its tasks end unfinished, and release whatever they held, such as buffering or a wait.
+// A state that is left in the middle of its own update still finishes that update, and stops when it is over.
+
 void FSM::enter(const StatePtr& entered, Phase phase) {
     if (!alive()) return;
-    const StatePtr left = currstate_;
-    setCurrent(entered, phase);
+    const StatePtr left = std::exchange(currstate_, entered);
+    prevstate_ = left;
+    phase_ = phase;
+    listen(left.get(), entered.get());
     onTransition(left.get(), *entered);
     // A machine that is meant to start suspended still has to get through the preload barrier.
     suspended_ = def_.suspended && phase == Phase::Own;
+    if (left) retire(left);
 }
 
-void FSM::setCurrent(StatePtr state, Phase phase) {
-    if (currstate_) ensemble_.listeners.remove(number_, currstate_->def().hears);
-    if (state) ensemble_.listeners.add(number_, state->def().hears);
-    forgetPrevious();
-    prevstate_ = std::exchange(currstate_, std::move(state));
-    phase_ = phase;
+// By value: the update may leave the state, and `currstate_` changes with it.
+void FSM::updateState(StatePtr state, double dt, double frameTime) {
+    ++state->updatesUnderWay_;
+    state->onUpdate(dt, frameTime);
+    --state->updatesUnderWay_;
+    if (finishing_.empty() || state->updatesUnderWay_ > 0) return;
+    if (std::erase(finishing_, state) > 0) state->stopTasks();
 }
 
-void FSM::forgetPrevious() {
-    // A task of the state that is suspended in the middle of an event would hold on to it for ever.
-    if (const StatePtr state = std::exchange(prevstate_, nullptr)) state->stopTasks();
+void FSM::retire(const StatePtr& left) {
+    if (left->updatesUnderWay_ > 0) {
+        finishing_.push_back(left);
+    } else {
+        left->stopTasks();
+    }
+}
+
+void FSM::stop() {
+    expire();
+    if (const StatePtr state = std::exchange(currstate_, nullptr)) {
+        listen(state.get(), nullptr);
+        state->stopTasks();
+    }
+    for (const StatePtr& state : std::exchange(finishing_, {})) state->stopTasks();
+    prevstate_.reset();
+    startState_.reset();
+}
+
+void FSM::listen(const FSMState* left, const FSMState* entered) {
+    if (left) ensemble_.listeners.remove(number_, left->def().hears);
+    if (entered) ensemble_.listeners.add(number_, entered->def().hears);
 }
 
 void FSM::onTransition(FSMState* left, FSMState& entered) {
@@ -203,13 +236,6 @@ void FSM::onTransition(FSMState* left, FSMState& entered) {
     if (host::Rpc* rpc = platform.win32 || platform.mac ? story.host.rpc() : nullptr) {
         rpc->sendStateChanged(name(), nameOf(left), entered.name());
     }
-}
-
-void FSM::stop() {
-    expire();
-    setCurrent(nullptr, Phase::Own);
-    forgetPrevious();
-    startState_.reset();
 }
 
 void fsmTask(const Handle<FSM>& machine) {

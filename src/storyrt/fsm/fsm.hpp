@@ -113,8 +113,9 @@ private:
     bool canPrefetch(std::string_view state);
     void follow(const FSMState& left, const Transition& transition);
     void enter(const StatePtr& entered, Phase phase);
-    void setCurrent(StatePtr state, Phase phase);
-    void forgetPrevious();
+    void updateState(StatePtr state, double dt, double frameTime);
+    void retire(const StatePtr& left);
+    void listen(const FSMState* left, const FSMState* entered);
     void onTransition(FSMState* left, FSMState& entered);
     void stop();
 
@@ -130,6 +131,8 @@ private:
     Handle<host::NativeFSM> nativeFSM_;
     MachineDef def_;
     std::string qualifiedName_;  ///< Kept for its memory: a waiting transition asks the engine in every frame.
+    /// Left in the middle of their update, which they still finish before they stop.
+    std::vector<StatePtr> finishing_;
 };
 
 /// The body of a task that updates one machine in every tick, for as long as the machine lasts.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "storyrt/foundation/table.hpp"
 #include "storyrt/fsm/ensemble.hpp"
 
@@ -11,8 +13,8 @@ namespace {
 
 /// Seconds by which the last window of a pass outlasts it, so that an action at exactly the duration fires.
 constexpr double endMargin = 0.01;
-/// Of the passes that end within one frame, those beyond this are only counted.
-constexpr int maxPassesPerFrame = 1000;
+/// Of the passes that end within one frame, those beyond this are only counted: the clock wraps them all at once.
+constexpr int maxPassesPerFrame = static_cast<int>(Timer::maxSubtractions);
 /// Each pass starts its periodic actions anew, while those of earlier passes may still be running.
 constexpr std::size_t maxTasks = 1000;
 
@@ -26,7 +28,9 @@ FSMState::FSMState(FSM& owner, StateDef& def)
     : owner_(owner), def_(def), variables_{owner.vars, owner.context().globals}, timer_(owner.context().tasks.time()) {}
 
 Scheduler& FSMState::scheduler() {
-    if (!scheduler_) scheduler_ = std::make_unique<Scheduler>(owner_.context().tasks, Scheduler::NamedAfter{name()});
+    if (!scheduler_) {
+        scheduler_ = std::make_unique<Scheduler>(owner_.context().tasks, Scheduler::NamedAfter{name()}, schedulerTime_);
+    }
     return *scheduler_;
 }
 
@@ -65,7 +69,7 @@ Result<> FSMState::restore(const Value& record) {
     return {};
 }
 
-void FSMState::onUpdate(double dt) {
+void FSMState::onUpdate(double dt, double frameTime) {
     // The rest of this update runs on this state even when it has just been left.
     if (nextstate_) takeRecordedTransition();
 
@@ -84,7 +88,11 @@ void FSMState::onUpdate(double dt) {
         }
     }
     processTimedActions(last, now);
-    if (scheduler_) scheduler_->update();
+    if (scheduler_) {
+        scheduler_->update();
+    } else {
+        schedulerTime_ += frameTime;
+    }
     processEvent(Event::Update);
 }
 
@@ -98,6 +106,10 @@ void FSMState::takeRecordedTransition() {
 double FSMState::wrap(double duration, double last) {
     const int passes = toInt(timer_.wrap(duration));
     const int played = std::min(passes, maxPassesPerFrame);
+    if (passes > played) {
+        warnOnce(def_.warned.passes,
+                 fmt::format("more than {} passes end in one frame; the rest are only counted", maxPassesPerFrame));
+    }
     const auto count = [this](double more) { loopcounter_ = toInt(loopcounter_ + more); };
     for (int pass = 0; pass < played && spend(1); ++pass) {
         processEvent(Event::EndLoop);
@@ -125,8 +137,8 @@ void FSMState::processTimedActions(double last, double now) {
 void FSMState::startPeriodicAction(const Action& action) {
     if (scheduler().taskCount() < maxTasks) {
         scheduler().schedule(0, [this, &action] { repeat(action); });
-    } else if (!std::exchange(overrun_, true)) {
-        def_.raw.warn("too many periodic actions run at once; further ones are not started");
+    } else {
+        warnOnce(def_.warned.tasks, "too many periodic actions run at once; further ones are not started");
     }
 }
 
@@ -161,6 +173,10 @@ bool FSMState::inActiveRange(const Action& action) const {
 
 void FSMState::executeAction(const Action& action) {
     if (holds(action, action.time)) executeCommands(action, action.time);
+}
+
+void FSMState::warnOnce(bool& warned, std::string_view problem) const {
+    if (!std::exchange(warned, true)) def_.raw.warn(problem);
 }
 
 bool FSMState::spend(std::size_t steps) {

@@ -48,7 +48,8 @@ public:
     /// A table that only a save can give it; else nil.
     const Value& vars() const { return vars_; }
 
-    /// Ticked by the state's update, so its tasks stop unfinished when the state is left.
+    /// Made when it is first asked for, but its clock reads as if it had started with the state and moved in each of
+    /// its updates. Its tasks stop, unfinished, when the state is left.
     Scheduler& scheduler();
 
     /// The list of its three times, its loop counter and its variables.
@@ -69,7 +70,8 @@ public:
 private:
     friend FSM;
 
-    void onUpdate(double dt);
+    /// `frameTime` is the engine's, which the scheduler's clock follows whatever `dt` is.
+    void onUpdate(double dt, double frameTime);
     void processEvent(Event event);
     void seek(double progress);
     void stopTasks();
@@ -86,17 +88,21 @@ private:
     void executeCommands(const Guarded& guarded, double actionTime);
     void processTransitions(Event event, const Reaction* reaction);
     bool waitsForContent(const Transition& transition);
+    void warnOnce(bool& warned, std::string_view problem) const;
 
     FSM& owner_;
     StateDef& def_;
     Scopes variables_;
     Timer timer_;
     int loopcounter_ = 0;
+    int updatesUnderWay_ = 0;  ///< More than one while a command updates it again.
     bool wasRestored_ = false;
-    bool overrun_ = false;                           ///< A periodic action has been refused.
     const Transition* nextstate_ = nullptr;          ///< Takes effect at the start of the next update.
     const Transition* pendingTransition_ = nullptr;  ///< Chosen, but waits for the end of a pass or for content.
-    std::unique_ptr<Scheduler> scheduler_;           ///< Made when it is first needed.
+    /// What the scheduler's clock reads: the frame times of the state's updates. Until a task needs the scheduler, the
+    /// state keeps the time for it.
+    double schedulerTime_ = 0;
+    std::unique_ptr<Scheduler> scheduler_;
     Value vars_;
 };
 

@@ -1,6 +1,9 @@
 #include "storyrt/fsm/machines.hpp"
 
 #include <algorithm>
+#include <set>
+
+#include <fmt/core.h>
 
 #include "storyrt/foundation/weight.hpp"
 #include "storyrt/fsm/ensemble.hpp"
@@ -19,15 +22,23 @@ Machines::~Machines() {
 }
 
 void Machines::build(const Definition& tree) {
-    for (const Definition& row : ensemble_->reader.items(tree["story"]["statemachines"])) {
+    std::set<std::string, std::less<>> names;
+    for (const Definition& row : ensemble_->content.items(tree["story"]["statemachines"])) {
         if (!row.table()) continue;
         const std::string name = row[1].text("");
         // Warnings name a state table by the place where it is written, if that is the usual one.
         const bool atHome = row.value()[2].table() && row.value()[2] == tree.value()[name]["states"];
         const FSM& machine = createFSM({name, atHome ? tree[name]["states"] : row[2], row[3].text(""), row[4].flag()});
+        if (!machine.findState(machine.def().initialstate)) {
+            row[3].warn(fmt::format("'{}' is no state of the machine '{}'", machine.def().initialstate, name));
+        }
+        if (!names.insert(name).second) {
+            row[1].warn(
+                fmt::format("'{}' names an earlier machine too; both run, but mute and unmute reach the first", name));
+        }
         // Machines that share their states still have variables of their own.
-        const std::size_t names = textWeight(row.value()[1]) + textWeight(row.value()[3]);
-        if (!ensemble_->reader.afford(row, entriesPerMachine + names + machine.vars.slotCount())) return;
+        const std::size_t texts = textWeight(row.value()[1]) + textWeight(row.value()[3]);
+        if (!ensemble_->content.afford(row, entriesPerMachine + texts + machine.vars.slotCount())) return;
     }
 }
 

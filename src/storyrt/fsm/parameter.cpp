@@ -1,5 +1,6 @@
 #include "storyrt/fsm/parameter.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "storyrt/foundation/table.hpp"
@@ -46,6 +47,13 @@ Parameter::Parameter(std::string_view type, std::string_view name, Value byDefau
 
 Parameter Parameter::showIf(std::string_view test) const {
     return with("validation", Table::record({{"showif", test}}));
+}
+
+bool Parameter::offers(std::string_view value) const {
+    const std::string* choices = row_->field("enums").text();
+    if (!choices || toText(row_->field("default")) == value) return true;
+    const auto count = static_cast<int>(std::count(choices->begin(), choices->end(), '|')) + 1;
+    return positionAmong(*choices, value) < count;
 }
 
 Parameter Parameter::required() const {

@@ -50,6 +50,10 @@ public:
     /// is false. The number types need a number, `bool` a truth value, and every other type a text.
     Parameter required() const;
 
+    /// Whether the authoring tool offers the value: one of its choices or its default, or anything where it lists no
+    /// choices.
+    bool offers(std::string_view value) const;
+
     /// The kind that the argument must have; none when it may be left out.
     std::optional<Value::Kind> requirement() const { return requirement_; }
     Value row() const { return row_; }

@@ -50,6 +50,7 @@ struct Transition : Guarded {
     bool interrupt = false;
     bool pendingDownload = false;
     std::optional<Sync> sync;
+    std::size_t position = 0;  ///< In the state's list of transitions, from 1.
 };
 
 /// What a state does on one event, in list order.
@@ -91,10 +92,17 @@ struct StateDef {
     /// The story-wide events that can have an effect on it. `Event::Other` among them stands for every event.
     std::vector<Event> hears;
 
+    /// The limits that its entries have reached, each told once.
+    struct Warned {
+        bool tasks = false;
+        bool passes = false;
+    };
+
     std::string name;
     std::vector<std::string> active;
     std::vector<std::string> destroy;
     Definition raw;
+    Warned warned;
 };
 
 }  // namespace storyrt

@@ -1,6 +1,7 @@
 #include "storyrt/fsm/state_reader.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -11,7 +12,14 @@
 namespace storyrt {
 namespace {
 
-constexpr std::size_t maxEntries = 500'000;
+constexpr std::array<std::string_view, 8> stateKeys{"active",  "actions",   "transitions", "duration",
+                                                    "looping", "loopcount", "sorted",      "destroy"};
+constexpr std::array<std::string_view, 11> actionKeys{"time",     "duration",  "onevent",    "oninterval",
+                                                      "oneshot",  "condition", "conditions", "command",
+                                                      "commands", "minloop",   "loopcount"};
+constexpr std::array<std::string_view, 9> transitionKeys{
+    "onevent", "dest", "condition", "conditions", "interrupt", "pendingDownload", "command", "commands", "sync"};
+constexpr std::array<std::string_view, 3> syncKeys{"enabled", "progress", "invert"};
 
 /// Of a command's or a condition's key and arguments.
 std::size_t textWeightOfCall(const Value& entry) {
@@ -20,14 +28,9 @@ std::size_t textWeightOfCall(const Value& entry) {
     return sum;
 }
 
-Action readAction(const Definition& definition, Guarded guarded) {
-    return {std::move(guarded),
-            definition["time"].number(0),
-            definition["duration"].number(),
-            definition["oninterval"].number(),
-            definition["oneshot"].flag(),
-            definition["minloop"].number(0),
-            definition["loopcount"].number(unlimited)};
+/// What trying a call takes of a frame's budget: a step, and one for each unit of the texts that it copies.
+std::size_t stepsOf(const Definition& call) {
+    return 1 + textWeightOfCall(call.value());
 }
 
 std::optional<Sync> readSync(const Definition& definition) {
@@ -81,51 +84,31 @@ std::vector<Event> eventsHeardBy(const StateDef& state) {
 
 void StateReader::read(StateDef& state, Variables& locals) {
     const Definition& raw = state.raw;
-    state.duration = raw["duration"].number();
+    checkKeys(raw, stateKeys, "a state");
+    state.duration = readSeconds(raw["duration"]);
     state.looping = raw["looping"].flag();
     state.loopcount = raw["loopcount"].number();
-    state.active = readNames(raw["active"]);
-    state.destroy = readNames(raw["destroy"]);
+    state.active = budget_.texts(raw["active"]);
+    state.destroy = budget_.texts(raw["destroy"]);
     readActions(state, locals);
     readTransitions(state, locals);
     state.hears = eventsHeardBy(state);
 }
 
-std::vector<Definition> StateReader::items(const Definition& list) {
-    const Table* table = list.table();
-    return table && afford(list, table->items().size()) ? list.items() : std::vector<Definition>();
-}
-
-std::vector<Definition> StateReader::fields(const Definition& record) {
-    return record.table() && afford(record, weight(record.value(), 1, entriesLeft())) ? record.fields()
-                                                                                      : std::vector<Definition>();
-}
-
-bool StateReader::afford(const Definition& definition, std::size_t entries) {
-    if (entries == 0) return true;
-    if (entriesRead_ > maxEntries) return false;
-    entriesRead_ += entries;
-    if (entriesRead_ <= maxEntries) return true;
-    log().error(fmt::format("{}: the state machines have more than {} entries; the rest is left out", definition.path(),
-                            maxEntries));
-    return false;
-}
-
-std::size_t StateReader::entriesLeft() const {
-    return maxEntries - std::min(entriesRead_, maxEntries);
-}
-
-std::vector<std::string> StateReader::readNames(const Definition& list) {
-    return list.table() && afford(list, weight(list.value(), 1, entriesLeft())) ? list.texts()
-                                                                                : std::vector<std::string>();
-}
-
 void StateReader::readActions(StateDef& state, Variables& locals) {
-    auto definitions = items(state.raw["actions"]);
+    auto definitions = budget_.items(state.raw["actions"]);
     sortIfAsked(state.raw, definitions);
     for (const Definition& definition : definitions) {
         if (!definition.table()) continue;
-        Action action = readAction(definition, readGuarded(definition, locals));
+        checkKeys(definition, actionKeys, "an action");
+        Guarded guarded = readGuarded(definition, locals);
+        Action action{std::move(guarded),
+                      readSeconds(definition["time"]).value_or(0),
+                      readSeconds(definition["duration"]),
+                      readSeconds(definition["oninterval"]),
+                      definition["oneshot"].flag(),
+                      definition["minloop"].number(0),
+                      definition["loopcount"].number(unlimited)};
         if (const Definition onevent = definition["onevent"]; !onevent) {
             state.timedActions.push_back(std::move(action));
         } else if (const auto event = readEvent(onevent)) {
@@ -135,12 +118,16 @@ void StateReader::readActions(StateDef& state, Variables& locals) {
 }
 
 void StateReader::readTransitions(StateDef& state, Variables& locals) {
-    for (const Definition& definition : items(state.raw["transitions"])) {
+    std::size_t position = 0;
+    for (const Definition& definition : budget_.items(state.raw["transitions"])) {
+        ++position;
         if (!definition.table()) continue;
-        if (!afford(definition, textWeight(definition.value()["dest"]))) break;
+        if (!budget_.afford(definition, textWeight(definition.value()["dest"]))) break;
+        checkKeys(definition, transitionKeys, "a transition");
+        if (const Definition sync = definition["sync"]; sync.table()) checkKeys(sync, syncKeys, "a sync record");
         state.transitions.push_back({readGuarded(definition, locals), readEvent(definition["onevent"]),
                                      definition["dest"].text(""), nullptr, definition["interrupt"].flag(),
-                                     definition["pendingDownload"].flag(), readSync(definition["sync"])});
+                                     definition["pendingDownload"].flag(), readSync(definition["sync"]), position});
     }
     for (const Transition& transition : state.transitions) {
         if (transition.onevent) reactionFor(state, *transition.onevent).transitions.push_back(&transition);
@@ -148,33 +135,60 @@ void StateReader::readTransitions(StateDef& state, Variables& locals) {
 }
 
 Guarded StateReader::readGuarded(const Definition& definition, Variables& locals) {
-    const auto entries = [&](std::string_view listKey, std::string_view singleKey) {
-        if (const Definition list = definition[listKey]) return items(list);
-        const Definition single = definition[singleKey];
-        return single && afford(single, 1) ? std::vector{single} : std::vector<Definition>();
-    };
     const Scopes variables{locals, context_.globals};
     Guarded guarded(memory_);
-    const auto count = [&](const Definition& entry) {
-        const std::size_t texts = textWeightOfCall(entry.value());
-        guarded.steps += 1 + texts;
-        return afford(entry, texts);
-    };
-    for (Definition& entry : entries("conditions", "condition")) {
-        if (!count(entry)) break;
+    for (Definition& entry : readCalls(definition, "conditions", "condition")) {
+        guarded.steps += stepsOf(entry);
         guarded.conditions.emplace_back(std::move(entry), context_.vocabulary.conditions, variables, log(), memory_);
     }
-    for (Definition& entry : entries("commands", "command")) {
-        if (!count(entry)) break;
+    for (Definition& entry : readCalls(definition, "commands", "command")) {
+        guarded.steps += stepsOf(entry);
         guarded.commands.emplace_back(std::move(entry), context_.vocabulary.commands, variables, log(), memory_);
     }
     return guarded;
 }
 
+std::vector<Definition> StateReader::readCalls(const Definition& definition, std::string_view listKey,
+                                               std::string_view singleKey) {
+    std::vector<Definition> calls;
+    if (const Definition list = definition[listKey]) {
+        calls = budget_.items(list);
+    } else if (const Definition single = definition[singleKey]; single && budget_.afford(single, 1)) {
+        calls.push_back(single);
+    }
+    // Each call keeps a copy of its texts.
+    const auto unaffordable = std::find_if_not(calls.begin(), calls.end(), [this](const Definition& call) {
+        return budget_.afford(call, textWeightOfCall(call.value()));
+    });
+    calls.erase(unaffordable, calls.end());
+    return calls;
+}
+
 std::optional<Event> StateReader::readEvent(const Definition& definition) {
-    if (!afford(definition, textWeight(definition.value()))) return std::nullopt;
+    if (!budget_.affordText(definition)) return std::nullopt;
     const auto name = definition.text();
     return name ? std::optional(events_.intern(*name)) : std::nullopt;
+}
+
+std::optional<double> StateReader::readSeconds(const Definition& definition) {
+    const auto seconds = definition.number();
+    if (seconds && !(*seconds >= 0)) {
+        definition.warn(
+            fmt::format("expected seconds, 0 or more, found {}", std::isnan(*seconds) ? "nan" : toText(*seconds)));
+    }
+    return seconds;
+}
+
+void StateReader::checkKeys(const Definition& record, std::span<const std::string_view> known, std::string_view kind) {
+    const Table* table = record.table();
+    if (!table) return;
+    for (const auto& [key, value] : table->keyed()) {
+        const std::string* name = key.text();
+        if (!name || std::ranges::find(known, *name) != known.end()) continue;
+        // Content that is nothing but mistakes still takes no more than the budget.
+        if (!budget_.afford(record, 1 + textWeight(key))) return;
+        record[*name].warn(fmt::format("{} has no such key", kind));
+    }
 }
 
 }  // namespace storyrt

@@ -1,5 +1,7 @@
 #include "storyrt/fsm/state_table.hpp"
 
+#include <fmt/core.h>
+
 #include "storyrt/foundation/table.hpp"
 #include "storyrt/fsm/state_reader.hpp"
 
@@ -28,12 +30,18 @@ StateTable::StateTable(const Definition& definition, StateReader& reader)
       states_(&reader.memory()),
       preloadSync_(waitingState(preloadSyncName, preloadCompletedEvent, Value(), reader)) {
     reader.read(preloadSync_, locals_);
-    for (const Definition& state : reader.fields(definition)) {
+    for (const Definition& state : reader.budget().fields(definition)) {
         if (state.key() == preloadSyncName || !state.table()) continue;
         reader.read(states_.try_emplace(state.key(), state.key(), state, reader.memory()).first->second, locals_);
     }
-    for (auto& entry : states_) {
-        for (Transition& transition : entry.second.transitions) transition.destination = find(transition.dest);
+    for (auto& [name, state] : states_) {
+        for (Transition& transition : state.transitions) {
+            transition.destination = find(transition.dest);
+            if (transition.destination) continue;
+            // Taking it fails with a warning of its own, and uses it up.
+            state.raw["transitions"][transition.position]["dest"].warn(
+                fmt::format("'{}' is no state of this machine", transition.dest));
+        }
     }
 }
 

@@ -27,6 +27,18 @@ bool meetsRequirements(const std::vector<Parameter>& parameters, const Arguments
     return true;
 }
 
+/// Warns of each argument that is none of the choices that the authoring tool offers for it.
+void checkChoices(const std::vector<Parameter>& parameters, const Arguments& arguments) {
+    for (std::size_t index = 0; index < parameters.size(); ++index) {
+        const Value& argument = arguments.arg(index);
+        if (!argument.text() && !argument.number()) continue;
+        const std::string value = toText(argument);
+        if (value.empty() || parameters[index].offers(value)) continue;
+        arguments.warn(fmt::format("expected one of {} as argument {}, found '{}'",
+                                   toText(parameters[index].row()["enums"]), index + 1, value));
+    }
+}
+
 }  // namespace
 
 template <class Outcome>
@@ -44,6 +56,7 @@ Outcome Declaration<Outcome>::operator()(const Call& call) const {
 template <class Outcome>
 BoundWork<Outcome> Declaration<Outcome>::bind(const Arguments& arguments, const Scopes& variables,
                                               std::pmr::memory_resource& memory) const {
+    checkChoices(parameters_, arguments);
     // What is missing is reported if and when the entry runs.
     if (!meetsRequirements(parameters_, arguments, &Arguments::reads)) return {std::cref(*this), memory};
     if (!prepare_) return {std::cref(work_), memory};

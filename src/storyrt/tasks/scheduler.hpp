@@ -28,7 +28,11 @@ public:
     /// Without a name it is "scheduler" and the number of schedulers that the context made before.
     explicit Scheduler(TaskContext& context, std::string name = {})
         : context_(context), name_(std::move(name)), number_(context.schedulersMade_++), timer_(context.time()) {}
-    Scheduler(TaskContext& context, NamedAfter name) : Scheduler(context) { owner_ = name.owner; }
+    /// `localtime` is where its clock starts, for an owner that makes it only once it is needed.
+    Scheduler(TaskContext& context, NamedAfter name, double localtime = 0) : Scheduler(context) {
+        owner_ = name.owner;
+        timer_.localtime = localtime;
+    }
     /// A child, which a task of `parent` ticks every `freq` seconds. Either may be destroyed first.
     Scheduler(std::string name, Scheduler& parent, double freq = 0);
 

@@ -7,12 +7,6 @@
 #include "storyrt/foundation/table.hpp"
 
 namespace storyrt {
-namespace {
-
-/// Up to here `wrap` subtracts one duration at a time, which rounds as so many separate passes would.
-constexpr double mostSubtractions = 64;
-
-}  // namespace
 
 void Timer::reset() {
     localtime = lasttime = totaltime = dt = 0;
@@ -24,15 +18,14 @@ double Timer::wrap(double duration) {
     asyncLastTime_.reset();
     if (!(duration > 0 && localtime >= duration)) return 0;
 
-    if (localtime / duration <= mostSubtractions) {
-        double count = 0;
-        for (; localtime >= duration; ++count) localtime -= duration;
-        return count;
-    }
+    double count = 0;
+    for (; localtime >= duration && count < maxSubtractions; ++count) localtime -= duration;
+    if (localtime < duration) return count;
+    // So many passes that only their number matters, and a duration below the clock's precision would never be used up.
     const double rest = std::isfinite(localtime) ? std::fmod(localtime, duration) : 0;
-    const double count = toInt(std::round((localtime - rest) / duration));
+    count += toInt(std::round((localtime - rest) / duration));
     localtime = rest;
-    return count;
+    return std::min(count, static_cast<double>(std::numeric_limits<int>::max()));
 }
 
 bool Timer::clamp(double duration) {

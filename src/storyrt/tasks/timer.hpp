@@ -28,6 +28,9 @@ public:
         return localtime += seconds;
     }
 
+    /// Up to this many times, `wrap` subtracts one duration at a time, which rounds as so many separate passes would.
+    static constexpr double maxSubtractions = 1000;
+
     /// Takes whole durations off `localtime` and returns how many, at most the largest `int`. A duration of 0 or less
     /// takes nothing off. Either way `lasttime` becomes 0.
     double wrap(double duration);
