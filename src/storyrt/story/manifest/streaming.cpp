@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 #include <fmt/core.h>
 
 #include "storyrt/foundation/files.hpp"
 #include "storyrt/foundation/weight.hpp"
+#include "storyrt/fsm/content_budget.hpp"
 #include "storyrt/host/file_system.hpp"
 #include "storyrt/stage/object_assets.hpp"
-#include "storyrt/story/manifest/content_budget.hpp"
 #include "storyrt/story/manifest/manifest.hpp"
 #include "storyrt/story/manifest/material_reader.hpp"
 
@@ -45,16 +46,22 @@ std::optional<double> minDurationOf(const Definition& state) {
     return duration && std::ranges::any_of(state["transitions"].items(), interrupts) ? 0 : duration;
 }
 
+/// Thrown once the definitions pass the limits that playing sets.
+class ContentTooLarge : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class ManifestBuilder {
 public:
     explicit ManifestBuilder(Environment& environment)
-        : environment_(environment), def_(environment.def), budget_(environment) {}
+        : environment_(environment), def_(environment.def), budget_(environment.log, "the state machines") {}
 
     /// Throws `ContentTooLarge` when the definitions pass the limits that playing sets.
     Manifest build() {
         manifest_.chunks.push_back(startUpChunk());
         const auto machines = def_.story()["statemachines"];
-        budget_.spend(machines, entriesOf(machines));
+        spend(machines, entriesOf(machines));
         const auto rows = machines.items();
         for (const auto& row : rows) numberStates(row[2], row[3].text(""));
         for (const auto& row : rows) addMachine(row);
@@ -62,6 +69,11 @@ public:
     }
 
 private:
+    /// States that share one long list of names would otherwise cost the square of that list.
+    void spend(const Definition& where, std::size_t entries) {
+        if (!budget_.afford(where, entries)) throw ContentTooLarge("the state machines pass the limits of the content");
+    }
+
     /// Each model's material description is read once.
     const std::vector<std::string>& texturesOfModel(const std::string& modelPath) {
         const auto [known, added] = textures_.try_emplace(modelPath);
@@ -82,7 +94,7 @@ private:
     /// `where` is the place that names the object.
     void addObject(Manifest::Chunk& chunk, std::string_view name, std::string_view stateName, const Definition& where) {
         const auto add = [&](const std::string& path) {
-            budget_.spend(where, 1 + textWeight(path));
+            spend(where, 1 + textWeight(path));
             chunk.insert(path);
         };
         for (const auto& asset : audioAssets(def_, name)) add(pathOf(asset.uri));
@@ -107,7 +119,7 @@ private:
     Manifest::Chunk startUpChunk() {
         auto chunk = cameraChunk("");
         const auto graphs = def_["rgraph"];
-        budget_.spend(graphs, entriesOf(graphs));
+        spend(graphs, entriesOf(graphs));
         for (const auto& graph : graphs.fields()) {
             addObject(chunk, graph.key(), "", graph);
             for (const auto& animation : graph["animation"].fields())
@@ -127,7 +139,7 @@ private:
             if (!visited.insert(name).second) continue;
             order_.try_emplace(name, static_cast<int>(order_.size()) + 1);
             const auto transitions = states[name]["transitions"];
-            budget_.spend(transitions, entriesOf(transitions));
+            spend(transitions, entriesOf(transitions));
             const auto destinations = destinationsOf(states[name]);
             pending.insert(pending.end(), destinations.rbegin(), destinations.rend());
         }
@@ -137,7 +149,7 @@ private:
         const auto& name = state.key();
         auto& chunk = manifest_.chunks.emplace_back(cameraChunk(name));
         const auto active = state["active"];
-        budget_.spend(active, entriesOf(active));
+        spend(active, entriesOf(active));
         for (const auto& object : active.texts()) addObject(chunk, object, name, active);
 
         const auto order = order_.find(name);
@@ -152,7 +164,7 @@ private:
     void addMachine(const Definition& row) {
         Manifest::Machine machine{.name = row[1].text(""), .initialState = row[3].text("")};
         if (row[2].table()) {
-            budget_.spend(row[2], weight(row[2].value(), 1, unlimited));
+            spend(row[2], weight(row[2].value(), 1, unlimited));
             auto& states = machine.states.emplace();
             for (const auto& state : row[2].fields()) states.push_back(addState(machine.name, state));
         }
