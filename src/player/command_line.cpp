@@ -33,13 +33,13 @@ void readSize(std::string_view text, devhost::EngineOptions& engine) {
 
 void readDisplay(std::string_view text, devhost::EngineOptions& engine) {
     const auto type = devhost::displayTypeNamed(text);
-    if (!type) throw CLI::ValidationError("--display takes handheld, headset or 360");
+    if (!type) throw CLI::ValidationError("takes handheld, headset or 360");
     engine.display = *type;
 }
 
 void readSetting(const std::string& text, devhost::EngineOptions& engine) {
     const std::size_t equals = text.find('=');
-    if (equals == 0 || equals == std::string::npos) throw CLI::ValidationError("--set takes NAME=VALUE");
+    if (equals == 0 || equals == std::string::npos) throw CLI::ValidationError("takes NAME=VALUE");
     engine.settings[text.substr(0, equals)] = text.substr(equals + 1);
 }
 
@@ -49,7 +49,7 @@ std::string readPngName(const std::string& text) {
                        std::equal(extension.rbegin(), extension.rend(), text.rbegin(), [](char wanted, char given) {
                            return wanted == std::tolower(static_cast<unsigned char>(given));
                        });
-    if (!isPng) throw CLI::ValidationError("--screenshot takes a file name that ends in .png");
+    if (!isPng) throw CLI::ValidationError("takes a file name that ends in .png");
     return text;
 }
 
