@@ -84,6 +84,30 @@ TEST_F(Services, ResourcesLoadAfterTheirPrefetchOrAreCoerced) {
     EXPECT_THAT(engine.resources().groups(), IsEmpty());
 }
 
+TEST_F(Services, ThePendingCountFollowsEveryChangeThoughItIsAskedOftenInAFrame) {
+    auto& system = engine.system();
+    const auto first = system.createResourceGroup("first");
+    const auto second = system.createResourceGroup("second");
+    const auto third = system.createResourceGroup("third");
+    first->addResource("ModelResource", "p:a");
+    first->prefetch();
+    EXPECT_EQ(system.getPendingResourceCount(), 1);
+    first->addResource("ModelResource", "p:b");
+    EXPECT_EQ(system.getPendingResourceCount(), 2);
+    engine.resources().demand("p:a");
+    EXPECT_EQ(system.getPendingResourceCount(), 1);
+    engine.resources().unload();
+    EXPECT_EQ(system.getPendingResourceCount(), 2);
+
+    second->destroy();
+    std::vector<std::string> left;
+    for (const auto& group : engine.resources().groups()) left.push_back(group.getName());
+    EXPECT_THAT(left, ElementsAre("first", "third"));
+    first->destroy();
+    EXPECT_EQ(system.getPendingResourceCount(), 0);
+    EXPECT_TRUE(third);
+}
+
 TEST_F(Services, AGroupDestroyedWhileItLoadsLoadsNothing) {
     const auto kept = engine.system().createResourceGroup("kept");
     const auto dropped = engine.system().createResourceGroup("dropped");

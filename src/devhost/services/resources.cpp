@@ -5,12 +5,14 @@
 namespace devhost {
 
 void ResourceGroup::destroy() {
-    std::erase(owner_.loading_, this);
-    owner_.groups_.remove_if([this](const ResourceGroup& group) { return &group == this; });
+    Resources& owner = owner_;
+    if (std::erase(owner.loading_, this) > 0) owner.loadingCount_.reset();
+    owner.groups_.erase(place_);  // and this with it
 }
 
 void ResourceGroup::addResource(std::string_view rtti, std::string_view uri) {
     resources_.push_back({std::string(rtti), std::string(uri)});
+    owner_.loadingCount_.reset();
 }
 
 void ResourceGroup::prefetch() {
@@ -18,6 +20,7 @@ void ResourceGroup::prefetch() {
     if (framesToLoad_ > 0) return;
     framesToLoad_ = Resources::loadFrames;
     owner_.loading_.push_back(this);
+    owner_.loadingCount_.reset();
 }
 
 host::ResourceStatus ResourceGroup::status() const {
@@ -30,18 +33,23 @@ host::ResourceStatus ResourceGroup::status() const {
 }
 
 ResourceGroup& Resources::createGroup(std::string_view name) {
-    return groups_.emplace_back(*this, name);
+    ResourceGroup& group = groups_.emplace_back(*this, name);
+    group.place_ = std::prev(groups_.end());
+    return group;
 }
 
 void Resources::demand(std::string_view uri) {
     if (isLoaded(uri)) return;
     loaded_.emplace(uri);
+    loadingCount_.reset();
     for (ResourceGroup& group : groups_) {
         for (ResourceGroup::Resource& resource : group.resources_) resource.coerced |= resource.uri == uri;
     }
 }
 
 void Resources::advance() {
+    if (loading_.empty()) return;
+    loadingCount_.reset();
     std::erase_if(loading_, [this](ResourceGroup* group) {
         if (--group->framesToLoad_ > 0) return false;
         for (const ResourceGroup::Resource& resource : group->resources_) loaded_.insert(resource.uri);
@@ -50,11 +58,12 @@ void Resources::advance() {
 }
 
 int Resources::loadingCount() const {
+    if (loadingCount_) return *loadingCount_;
     int count = 0;
     for (const ResourceGroup* group : loading_) {
         for (const ResourceGroup::Resource& resource : group->resources_) count += isLoaded(resource.uri) ? 0 : 1;
     }
-    return count;
+    return *(loadingCount_ = count);
 }
 
 const ResourceGroup* Resources::findGroup(std::string_view name) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ private:
     friend Resources;
 
     Resources& owner_;
+    std::list<ResourceGroup>::iterator place_;  ///< In the owner's list, so that leaving it costs no search.
     std::string name_;
     std::vector<Resource> resources_;
     bool prefetched_ = false;
@@ -54,10 +56,13 @@ public:
     void demand(std::string_view uri);
     void advance();
     /// Forgets what is loaded.
-    void unload() { loaded_.clear(); }
+    void unload() {
+        loaded_.clear();
+        loadingCount_.reset();
+    }
 
     bool isLoaded(std::string_view uri) const { return loaded_.contains(uri); }
-    /// Of the groups whose prefetch is under way.
+    /// Of the groups whose prefetch is under way. Every waiting task asks in every frame: it is counted once a change.
     int loadingCount() const;
     /// Those that exist, oldest first.
     const std::list<ResourceGroup>& groups() const { return groups_; }
@@ -71,6 +76,7 @@ private:
     /// Those whose prefetch is under way, so that a frame passes over the many that are done.
     std::vector<ResourceGroup*> loading_;
     std::set<std::string, std::less<>> loaded_;
+    mutable std::optional<int> loadingCount_;  ///< Forgotten whenever what is loading or loaded changes.
 };
 
 }  // namespace devhost

@@ -1,5 +1,7 @@
 #include "storyrt/stage/resource_groups.hpp"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "storyrt/foundation/weight.hpp"
@@ -12,17 +14,21 @@ namespace {
 
 /// By the weight of their definitions: many names may share one long table of clips.
 constexpr std::size_t maxClips = 100'000;
+constexpr std::size_t minimumSweep = 64;
 
 }  // namespace
 
 Handle<host::ResourceGroup> ResourceGroups::createResourceGroup(std::string_view id) {
-    std::erase_if(groups_, [](const auto& group) { return !group; });
+    // Those that the engine has destroyed are swept out once the list has doubled, so that many groups cost no square.
+    if (groups_.size() >= sweepAt_) {
+        std::erase_if(groups_, [](const auto& group) { return !group; });
+        sweepAt_ = std::max(minimumSweep, 2 * groups_.size());
+    }
     return groups_.emplace_back(stage_.host().system().createResourceGroup(id));
 }
 
 void ResourceGroups::destroyResourceGroup(host::ResourceGroup& group) {
-    std::erase(groups_, Handle(&group));
-    group.destroy();
+    group.destroy();  // its handle dies with it, and the next sweep drops it
 }
 
 void ResourceGroups::destroyAllResourceGroups() {

@@ -32,7 +32,8 @@ public:
 
 private:
     Stage& stage_;
-    std::vector<Handle<host::ResourceGroup>> groups_;
+    std::vector<Handle<host::ResourceGroup>> groups_;  ///< Those that were destroyed too, until the next sweep.
+    std::size_t sweepAt_ = 0;
     std::optional<PrefetchMonitor> monitor_;
 };
 
