@@ -8,6 +8,7 @@
 
 #include "storyrt/fsm/context.hpp"
 #include "storyrt/fsm/fsm_state.hpp"
+#include "storyrt/fsm/recycled_blocks.hpp"
 #include "storyrt/fsm/state_table.hpp"
 
 namespace storyrt {
@@ -107,6 +108,7 @@ private:
     static std::string_view nameOf(const FSMState* state) { return state ? std::string_view(state->name()) : ""; }
 
     StatePtr makeState(std::string_view name);
+    StatePtr makeState(StateDef& def);
     void tick();
     void deliver(Event event);
     void setMuted(bool muted);
@@ -119,6 +121,8 @@ private:
     void onTransition(FSMState* left, FSMState& entered);
     void stop();
 
+    /// Before the states: it outlives them.
+    RecycledBlocks stateMemory_;
     StatePtr currstate_;
     bool suspended_ = false;
     Phase phase_ = Phase::Own;
