@@ -42,6 +42,10 @@ void tickMachines(benchmark::State& state, bool shareStates) {
     state.SetItemsProcessed(state.iterations() * ticksPerState * state.range(0));
     countAllocations(
         state, [&] { story.engine.runFrames(); }, ticksPerState - 1);
+    const std::size_t before = allocationCount();
+    story.engine.runFrames();
+    if (!story.allAreIn(state.iterations() % 2 == 0 ? "a" : "b")) state.SkipWithError("a machine did not move on");
+    state.counters["allocations a change"] = static_cast<double>(allocationCount() - before) / state.range(0);
 }
 
 void machineTick(benchmark::State& state) {
@@ -119,6 +123,10 @@ const Targets targets{
      .baseline{"machineTickOwnStates/100"},
      .limit = 2},
     {.what = "A frame without a state change", .figure{"machineTick/1000", "allocations"}, .limit = 0},
+    {.what = "Entering a state, once warm", .figure{"machineTick/1000", "allocations a change"}, .limit = 0},
+    {.what = "Entering a state of its own, once warm",
+     .figure{"machineTickOwnStates/1000", "allocations a change"},
+     .limit = 0},
     {.what = "Through the player, against Lua",
      .figure{"playerMachineTick"},
      .baseline{"luaMachineTickOwnStates"},

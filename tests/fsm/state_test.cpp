@@ -152,6 +152,28 @@ TEST_F(StateTest, AChangeGoesInOrderAndTheLeftStateFinishesItsUpdate) {
     EXPECT_EQ(logged("[start]->[b]"), 1);
 }
 
+TEST_F(StateTest, EachEntryStartsAfreshThoughItTakesTheMemoryOfAnEarlierOne) {
+    play(R"(machine("Main", {start = {transitions = {go("next", "b")}}, b = {transitions = {go("next", "start")}}}))");
+    frames(3);
+    FSMState* first = &state();
+    const Handle<FSMState> handle(first);
+    first->notes.started = true;
+    first->notes.checkpoints.insert("seen");
+    bool reused = false;
+    for (int change = 0; change < 6 && !reused; ++change) {
+        broadcast("next");
+        frames(1);
+        reused = &state() == first;
+    }
+    ASSERT_TRUE(reused) << "a machine's entries take the memory of those that have ended";
+    EXPECT_FALSE(handle) << "a handle to an entry that has ended stays empty";
+    EXPECT_TRUE(Handle<FSMState>(&state()));
+    EXPECT_FALSE(state().notes.started);
+    EXPECT_TRUE(state().notes.checkpoints.empty());
+    EXPECT_EQ(state().totalTime(), state().localTime());
+    EXPECT_LT(state().totalTime(), 1.0 / 30);
+}
+
 TEST_F(StateTest, TheFirstTransitionThatHoldsIsChosenAndBlocksOthersUntilThePassEnds) {
     play(R"(machine("Main", {b = {}, c = {}, start = {duration = 1, transitions = {
         go("update", "c", holds(false)),

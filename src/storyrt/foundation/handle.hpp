@@ -12,20 +12,30 @@ public:
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
 
-    bool alive() const { return *alive_; }
+    bool alive() const { return !expired_; }
 
 protected:
     Tracked() = default;
     ~Tracked() { expire(); }
 
     /// Kills every handle now, though the memory may be freed later.
-    void expire() { *alive_ = false; }
+    void expire() {
+        expired_ = true;
+        if (alive_) *alive_ = false;
+    }
 
 private:
     template <class>
     friend class Handle;
 
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    /// Made for the first handle: most objects never have one, and need not pay for it.
+    const std::shared_ptr<bool>& flag() const {
+        if (!alive_) alive_ = std::make_shared<bool>(!expired_);
+        return alive_;
+    }
+
+    bool expired_ = false;
+    mutable std::shared_ptr<bool> alive_;
 };
 
 /// A weak reference to a `Tracked` object. It counts as empty once the object is gone.
@@ -34,7 +44,7 @@ class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
-    Handle(T* object) : object_(object), alive_(object ? static_cast<const Tracked*>(object)->alive_ : nullptr) {}
+    Handle(T* object) : object_(object), alive_(object ? static_cast<const Tracked*>(object)->flag() : nullptr) {}
     template <class U>
     Handle(const Handle<U>& other) requires std::convertible_to<U*, T*> : object_(other.get()), alive_(other.alive_) {}
 

@@ -55,7 +55,7 @@ void FSM::run(StatePtr startState) {
     const auto ensemble = ensemble_.shared_from_this();
     wasRun_ = true;
     startState_ = std::move(startState);
-    enter(std::make_shared<FSMState>(*this, states_.preload(startState_->def())), Phase::Preload);
+    enter(makeState(states_.preload(startState_->def())), Phase::Preload);
 }
 
 void FSM::update() {
@@ -122,7 +122,11 @@ Result<StatePtr> FSM::restore(const Value& record) {
 
 StatePtr FSM::makeState(std::string_view name) {
     StateDef* def = states_.find(name);
-    return def ? std::make_shared<FSMState>(*this, *def) : nullptr;
+    return def ? makeState(*def) : nullptr;
+}
+
+StatePtr FSM::makeState(StateDef& def) {
+    return std::allocate_shared<FSMState>(std::pmr::polymorphic_allocator<FSMState>(&stateMemory_), *this, def);
 }
 
 void FSM::tick() {
@@ -155,7 +159,7 @@ void FSM::follow(const FSMState& left, const Transition& transition) {
     if (phase_ == Phase::PreloadSync) return enter(std::exchange(startState_, nullptr), Phase::Own);
     if (!transition.destination) return warnOfMissingState(context().log, transition.dest);
 
-    const auto entered = std::make_shared<FSMState>(*this, *transition.destination);
+    const StatePtr entered = makeState(*transition.destination);
     if (transition.sync && transition.interrupt) {
         const double progress = transition.sync->progress.value_or(left.progress());
         entered->seek(transition.sync->invert ? 1 - progress : progress);

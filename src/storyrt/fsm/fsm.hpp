@@ -8,6 +8,7 @@
 
 #include "storyrt/fsm/context.hpp"
 #include "storyrt/fsm/fsm_state.hpp"
+#include "storyrt/fsm/recycled_blocks.hpp"
 #include "storyrt/fsm/state_table.hpp"
 
 namespace storyrt {
@@ -107,7 +108,10 @@ private:
     static std::string_view nameOf(const FSMState* state) { return state ? std::string_view(state->name()) : ""; }
 
     StatePtr makeState(std::string_view name);
+    StatePtr makeState(StateDef& def);
     void tick();
+    /// Asks the processor for what `tick` reads first, while the machine before it ticks: the machines lie apart.
+    void prefetch() const { __builtin_prefetch(&currstate_); }
     void deliver(Event event);
     void setMuted(bool muted);
     bool canPrefetch(std::string_view state);
@@ -119,11 +123,15 @@ private:
     void onTransition(FSMState* left, FSMState& entered);
     void stop();
 
+    /// Before the states: it outlives them.
+    RecycledBlocks stateMemory_;
     StatePtr currstate_;
     bool suspended_ = false;
     Phase phase_ = Phase::Own;
     bool wasRun_ = false;
     Ensemble& ensemble_;
+    /// Left in the middle of their update, which they still finish before they stop.
+    std::vector<StatePtr> finishing_;
     std::size_t number_;
     StatePtr prevstate_;
     StatePtr startState_;  ///< Until the preload barrier is passed.
@@ -131,8 +139,6 @@ private:
     Handle<host::NativeFSM> nativeFSM_;
     MachineDef def_;
     std::string qualifiedName_;  ///< Kept for its memory: a waiting transition asks the engine in every frame.
-    /// Left in the middle of their update, which they still finish before they stop.
-    std::vector<StatePtr> finishing_;
 };
 
 /// The body of a task that updates one machine in every tick, for as long as the machine lasts.

@@ -86,8 +86,11 @@ void Machines::update() {
     beginFrame();
     const auto ensemble = ensemble_;
     // By number, as the list may grow meanwhile.
-    // NOLINTNEXTLINE(modernize-loop-convert)
-    for (std::size_t number = 0; number < ensemble->machines.size(); ++number) ensemble->machines[number]->tick();
+    const auto& machines = ensemble->machines;
+    for (std::size_t number = 0; number < machines.size(); ++number) {
+        if (number + 1 < machines.size()) machines[number + 1]->prefetch();
+        machines[number]->tick();
+    }
 }
 
 void Machines::signal(std::string_view event) {
