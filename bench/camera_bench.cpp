@@ -24,6 +24,7 @@ void define(DefinitionTree& definitions) {
                        {"cameraOrientationMode", 1},
                        {"cameraSquash", Table::record({{"positive", 2}, {"negative", 0.5}})},
                        {"pitchRemap", Table::record({{"enable", 1}, {"threshold", 180}, {"startAngle", 60}})}}));
+    definitions.category("rgraph").set("defaultrg", Table::record({{"rendergraph", Table::make()}}));
 }
 
 void switchEveryTermOn(CameraRigController& rig) {

@@ -37,6 +37,7 @@ struct Gallery {
         const Value camera = objectOf("Camera", triggerOf("ray", 1, 2), {});
         camera.table()->set("proj", Table::record({{"type", "persp"}, {"fov", 60}, {"znear", 0.1}, {"zfar", 1000}}));
         definitions.category("cameras").set("MainCamera", camera);
+        definitions.category("rgraph").set("defaultrg", Table::record({{"rendergraph", Table::make()}}));
         story.initialize();
         for (int index = 0; index < count; ++index) {
             const Definition exhibit(objectOf("Transform", component, {3.0 * index, 0, -10}), "exhibit", story.log());
