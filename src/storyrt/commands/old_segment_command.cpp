@@ -29,9 +29,9 @@ void cleanUpAfter(Stage& stage, const Handle<FSM>& machine, const std::string& d
 void prefetchUnregistered(Stage& stage, FSMState& state) {
     const auto groups = std::make_shared<FSM::GroupList>();
     std::set<std::string_view> visited;
-    prefetchAhead(state, [&](const Transition& transition) {
+    prefetchAhead(state, [&](const Transition& transition, const StateDef& destination) {
         if (visited.insert(transition.dest).second) {
-            groups->push_back(prefetchDestination(stage, state, *transition.destination));
+            groups->push_back(prefetchDestination(stage, state, destination));
         }
         stage.cleanupScheduler().schedule(0, [&stage, machine = Handle(&state.owner()), name = transition.dest,
                                               groups] { cleanUpAfter(stage, machine, name, *groups); });

@@ -16,9 +16,9 @@ using namespace parameters;
 void prefetchRegistered(Stage& stage, FSMState& state) {
     auto& prefetched = state.owner().notes.prefetchGroups;
     const auto siblings = std::make_shared<FSM::GroupList>();
-    prefetchAhead(state, [&](const Transition& transition) {
+    prefetchAhead(state, [&](const Transition& transition, const StateDef& destination) {
         if (prefetched.try_emplace(transition.dest, siblings).second) {
-            siblings->push_back(prefetchDestination(stage, state, *transition.destination));
+            siblings->push_back(prefetchDestination(stage, state, destination));
         }
     });
 }

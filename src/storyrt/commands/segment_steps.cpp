@@ -84,14 +84,15 @@ Handle<host::ResourceGroup> prefetchDestination(Stage& stage, FSMState& state, c
 
 void downloadDestinations(const FSM& machine, const StateDef& state) {
     if (!machine.nativeFSM()) return;
-    for (const auto& transition : state.transitions) machine.nativeFSM()->downloadState(transition.dest);
+    for (const auto& transition : state.plan->transitions) machine.nativeFSM()->downloadState(transition.dest);
 }
 
-void prefetchAhead(FSMState& state, const std::function<void(const Transition&)>& takeUp) {
-    for (const auto& transition : state.def().transitions) {
-        if (!transition.destination || !state.spend(transition.destination->transitions.size())) continue;
-        takeUp(transition);
-        downloadDestinations(state.owner(), *transition.destination);
+void prefetchAhead(FSMState& state, const std::function<void(const Transition&, const StateDef&)>& takeUp) {
+    for (const auto& transition : state.def().plan->transitions) {
+        const StateDef* destination = state.def().destinationOf(transition);
+        if (!destination || !state.spend(destination->plan->transitions.size())) continue;
+        takeUp(transition, *destination);
+        downloadDestinations(state.owner(), *destination);
     }
 }
 

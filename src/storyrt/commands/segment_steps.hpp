@@ -34,6 +34,6 @@ void downloadDestinations(const FSM& machine, const StateDef& state);
 /// For each transition of the state whose destination the machine has, in order and as far as the content budget
 /// lets it: `takeUp`, and then the downloads of what that destination leads to. The two segment starts differ in how
 /// they take up a destination.
-void prefetchAhead(FSMState& state, const std::function<void(const Transition&)>& takeUp);
+void prefetchAhead(FSMState& state, const std::function<void(const Transition&, const StateDef&)>& takeUp);
 
 }  // namespace storyrt

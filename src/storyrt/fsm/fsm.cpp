@@ -157,9 +157,10 @@ bool FSM::canPrefetch(std::string_view state) {
 void FSM::follow(const FSMState& left, const Transition& transition) {
     if (&left != currstate_.get()) return;
     if (phase_ == Phase::PreloadSync) return enter(std::exchange(startState_, nullptr), Phase::Own);
-    if (!transition.destination) return warnOfMissingState(context().log, transition.dest);
+    StateDef* destination = left.def().destinationOf(transition);
+    if (!destination) return warnOfMissingState(context().log, transition.dest);
 
-    const StatePtr entered = makeState(*transition.destination);
+    const StatePtr entered = makeState(*destination);
     if (transition.sync && transition.interrupt) {
         const double progress = transition.sync->progress.value_or(left.progress());
         entered->seek(transition.sync->invert ? 1 - progress : progress);
@@ -215,8 +216,8 @@ void FSM::stop() {
 }
 
 void FSM::listen(const FSMState* left, const FSMState* entered) {
-    if (left) ensemble_.listeners.remove(number_, left->def().hears);
-    if (entered) ensemble_.listeners.add(number_, entered->def().hears);
+    if (left) ensemble_.listeners.remove(number_, left->def().plan->hears);
+    if (entered) ensemble_.listeners.add(number_, entered->def().plan->hears);
 }
 
 void FSM::onTransition(FSMState* left, FSMState& entered) {

@@ -25,7 +25,11 @@ bool isFinite(const Value& value) {
 }  // namespace
 
 FSMState::FSMState(FSM& owner, StateDef& def)
-    : owner_(owner), def_(def), variables_{owner.vars, owner.context().globals}, timer_(owner.context().tasks.time()) {}
+    : owner_(owner),
+      def_(def),
+      plan_(*def.plan),
+      sources_(def.sources.data()),
+      variables_{owner.vars, owner.context().globals}, timer_(owner.context().tasks.time()) {}
 
 Scheduler& FSMState::scheduler() {
     if (!scheduler_) {
@@ -123,8 +127,9 @@ double FSMState::wrap(double duration, double last) {
 }
 
 void FSMState::processTimedActions(double last, double now) {
-    if (def_.timedActions.empty() || !spend(def_.timedActions.size())) return;
-    for (const Action& action : def_.timedActions) {
+    const auto& actions = plan_.timedActions;
+    if (actions.empty() || !spend(actions.size())) return;
+    for (const Action& action : actions) {
         const bool due = last <= action.time && action.time < now && action.coversPass(loopcounter_);
         if (due && action.oninterval) {
             startPeriodicAction(action);
@@ -156,7 +161,7 @@ void FSMState::repeat(const Action& action) {
 }
 
 void FSMState::processEvent(Event event) {
-    const Reaction* reaction = def_.reactionTo(event);
+    const Reaction* reaction = plan_.reactionTo(event);
     if (reaction) {
         for (const Action& action : reaction->actions) {
             if (!spend(action.steps)) break;
@@ -183,15 +188,15 @@ bool FSMState::spend(std::size_t steps) {
     return owner_.ensemble_.budget.spend(steps);
 }
 
-bool FSMState::holds(const Guarded& guarded, double actionTime) {
+inline bool FSMState::holds(const Guarded& guarded, double actionTime) {
     for (const auto& condition : guarded.conditions) {
-        if (!condition(*this, variables_, actionTime)) return false;
+        if (!condition(sources_, *this, variables_, actionTime)) return false;
     }
     return true;
 }
 
 void FSMState::executeCommands(const Guarded& guarded, double actionTime) {
-    for (const auto& command : guarded.commands) command(*this, variables_, actionTime);
+    for (const auto& command : guarded.commands) command(sources_, *this, variables_, actionTime);
 }
 
 void FSMState::processTransitions(Event event, const Reaction* reaction) {

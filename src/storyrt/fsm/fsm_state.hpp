@@ -92,6 +92,9 @@ private:
 
     FSM& owner_;
     StateDef& def_;
+    /// The definition's, at hand for every update.
+    const StatePlan& plan_;
+    CallSource* sources_;
     Scopes variables_;
     Timer timer_;
     int loopcounter_ = 0;

@@ -32,15 +32,18 @@ BoundWork<Outcome> bindEntry(CallSite& site, const Declarations<Outcome>& declar
 
 }  // namespace
 
-template <class Outcome>
-Invocation<Outcome>::Source::Source(Definition definition)
-    : entry(std::move(definition)), arguments(readArguments(entry)) {}
+CallSource::CallSource(Definition definition)
+    : entry(std::move(definition)), arguments(readArguments(entry)), site{entry, arguments} {}
+
+CallSource::CallSource(CallSource&& other) noexcept
+    : entry(std::move(other.entry)),
+      arguments(std::move(other.arguments)),
+      site{entry, arguments, other.site.proxyDepth, other.site.reported, std::move(other.site.numbersAsText)} {}
 
 template <class Outcome>
-Invocation<Outcome>::Invocation(Definition entry, const Declarations<Outcome>& declarations, const Scopes& variables,
-                                const Log& log, std::pmr::memory_resource& memory)
-    : source_(std::make_unique<Source>(std::move(entry))),
-      work_(bindEntry(source_->site, declarations, variables, log, memory)) {}
+Invocation<Outcome>::Invocation(CallSource& source, std::size_t site, const Declarations<Outcome>& declarations,
+                                const Scopes& variables, const Log& log, std::pmr::memory_resource& memory)
+    : work_(bindEntry(source.site, declarations, variables, log, memory)), site_(site) {}
 
 template class Invocation<void>;
 template class Invocation<bool>;

@@ -7,29 +7,36 @@
 
 namespace storyrt {
 
-/// A command or condition where a definition names it: looked up once, and bound to its arguments.
+/// A place in a state table's definitions that names a command or condition: the entry, and its arguments as read.
+/// A state keeps its sources in a row, so that finding one takes no trip to memory.
+struct CallSource {
+    explicit CallSource(Definition definition);
+    /// The site follows the entry and the arguments.
+    CallSource(CallSource&& other) noexcept;
+    CallSource& operator=(CallSource&&) = delete;
+
+    Definition entry;
+    std::vector<Value> arguments;
+    CallSite site;
+};
+
+/// A command or condition looked up once, and bound to the arguments of its source. It does not hold the source:
+/// states that are defined alike share it, and each state table finds its own source by `site()`.
 template <class Outcome>
 class Invocation {
 public:
-    /// `entry` is the list of a key and, optionally, the list of its arguments.
-    Invocation(Definition entry, const Declarations<Outcome>& declarations, const Scopes& variables, const Log& log,
-               std::pmr::memory_resource& memory);
+    /// `site` is where the state keeps `source`.
+    Invocation(CallSource& source, std::size_t site, const Declarations<Outcome>& declarations, const Scopes& variables,
+               const Log& log, std::pmr::memory_resource& memory);
 
-    Outcome operator()(FSMState& state, const Scopes& variables, double actionTime) const {
-        return work_(Call(source_->site, state, variables, actionTime));
+    /// `sources` are those of the calling state's table.
+    Outcome operator()(CallSource* sources, FSMState& state, const Scopes& variables, double actionTime) const {
+        return work_(Call(sources[site_].site, state, variables, actionTime));
     }
 
 private:
-    struct Source {
-        explicit Source(Definition definition);
-
-        Definition entry;
-        std::vector<Value> arguments;
-        CallSite site{entry, arguments};
-    };
-
-    std::unique_ptr<Source> source_;
     BoundWork<Outcome> work_;
+    std::size_t site_;
 };
 
 }  // namespace storyrt

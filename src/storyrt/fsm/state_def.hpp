@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <memory>
 #include <memory_resource>
 #include <optional>
 #include <string>
@@ -46,11 +47,11 @@ struct Sync {
 struct Transition : Guarded {
     std::optional<Event> onevent;
     std::string dest;
-    StateDef* destination = nullptr;  ///< Null when the state table lacks `dest`.
+    std::size_t index = 0;  ///< In the state's list of transitions that were read, from 0.
     bool interrupt = false;
     bool pendingDownload = false;
     std::optional<Sync> sync;
-    std::size_t position = 0;  ///< In the state's list of transitions, from 1.
+    std::size_t position = 0;  ///< In the definition's list of transitions, from 1.
 };
 
 /// What a state does on one event, in list order.
@@ -62,14 +63,12 @@ struct Reaction {
     std::pmr::vector<const Transition*> transitions;
 };
 
-/// A state as its definition describes it, shared by every entry of the state and every machine that has it.
-struct StateDef {
-    StateDef(std::string stateName, Definition definition, std::pmr::memory_resource& memory)
-        : timedActions(&memory),
-          reactions(&memory),
-          transitions(&memory),
-          name(std::move(stateName)),
-          raw(std::move(definition)) {}
+/// What a state does, as its definition describes it. It never changes once it is read, and states that are defined
+/// alike share it, whichever machines have them.
+struct StatePlan {
+    StatePlan() = default;
+    StatePlan(const StatePlan&) = delete;
+    StatePlan& operator=(const StatePlan&) = delete;
 
     /// Null when the state has no action or transition on the event.
     const Reaction* reactionTo(Event event) const {
@@ -79,18 +78,36 @@ struct StateDef {
         return nullptr;
     }
 
+    /// Before the lists: they are kept in it.
+    std::pmr::monotonic_buffer_resource memory;
+    std::pmr::vector<Action> timedActions{&memory};
+    /// In the order of `Event`, so that the one of every frame is found first.
+    std::pmr::vector<Reaction> reactions{&memory};
+    std::pmr::vector<Transition> transitions{&memory};
+    /// The story-wide events that can have an effect on it. `Event::Other` among them stands for every event.
+    std::vector<Event> hears;
+    /// What it was read from, for finding it again.
+    std::string contentKey;
+};
+
+/// A state of one state table, shared by every entry of the state and every machine that has the table. What an update
+/// reads of it comes first.
+struct alignas(64) StateDef {
+    StateDef(std::string stateName, Definition definition) : name(std::move(stateName)), raw(std::move(definition)) {}
+
     /// Holds for this and every later entry of the state, also after a restart.
     void setDuration(double seconds);
 
+    /// Null when the state table lacks the transition's `dest`.
+    StateDef* destinationOf(const Transition& transition) const { return destinations[transition.index]; }
+
+    std::shared_ptr<const StatePlan> plan;
     std::optional<double> duration;  ///< Seconds of one pass; a state without one never ends.
     bool looping = false;
+    std::vector<CallSource> sources;
     std::optional<double> loopcount;
-
-    std::pmr::vector<Action> timedActions;
-    std::pmr::vector<Reaction> reactions;
-    std::pmr::vector<Transition> transitions;
-    /// The story-wide events that can have an effect on it. `Event::Other` among them stands for every event.
-    std::vector<Event> hears;
+    /// By the index of each transition of the plan.
+    std::vector<StateDef*> destinations;
 
     /// The limits that its entries have reached, each told once.
     struct Warned {

@@ -8,6 +8,7 @@
 
 #include "storyrt/foundation/table.hpp"
 #include "storyrt/foundation/weight.hpp"
+#include "storyrt/fsm/content_key.hpp"
 
 namespace storyrt {
 namespace {
@@ -57,20 +58,19 @@ void sortIfAsked(const Definition& state, std::vector<Definition>& actions) {
 }
 
 /// The reference holds until the next reaction is made.
-Reaction& reactionFor(StateDef& state, Event event) {
-    // In the order of `Event`, so that the one of every frame is found first.
-    auto& reactions = state.reactions;
+Reaction& reactionFor(StatePlan& plan, Event event) {
+    auto& reactions = plan.reactions;
     const auto place = std::lower_bound(reactions.begin(), reactions.end(), event,
                                         [](const Reaction& reaction, Event other) { return reaction.event < other; });
     if (place != reactions.end() && place->event == event) return *place;
-    return *reactions.emplace(place, event, *reactions.get_allocator().resource());
+    return *reactions.emplace(place, event, plan.memory);
 }
 
-std::vector<Event> eventsHeardBy(const StateDef& state) {
+std::vector<Event> eventsHeardBy(const StatePlan& plan) {
     std::vector<Event> events;
-    for (const Reaction& reaction : state.reactions) events.push_back(reaction.event);
+    for (const Reaction& reaction : plan.reactions) events.push_back(reaction.event);
     // A transition that waits is tried again at the end of a pass or, if it waits only for content, at every event.
-    const auto& all = state.transitions;
+    const auto& all = plan.transitions;
     if (std::any_of(all.begin(), all.end(), [](const auto& one) { return !one.interrupt; })) {
         events.insert(events.end(), {Event::Done, Event::EndLoop});
     }
@@ -83,6 +83,8 @@ std::vector<Event> eventsHeardBy(const StateDef& state) {
 }  // namespace
 
 void StateReader::read(StateDef& state, Variables& locals) {
+    // Taken before the actions are sorted.
+    auto key = planKey(state.raw.value(), locals);
     const Definition& raw = state.raw;
     checkKeys(raw, stateKeys, "a state");
     state.duration = readSeconds(raw["duration"]);
@@ -90,18 +92,45 @@ void StateReader::read(StateDef& state, Variables& locals) {
     state.loopcount = raw["loopcount"].number();
     state.active = budget_.texts(raw["active"]);
     state.destroy = budget_.texts(raw["destroy"]);
-    readActions(state, locals);
-    readTransitions(state, locals);
-    state.hears = eventsHeardBy(state);
+    auto plan = std::make_shared<StatePlan>();
+    readActions(state, *plan, locals);
+    readTransitions(state, *plan, locals);
+    plan->hears = eventsHeardBy(*plan);
+    state.destinations.assign(plan->transitions.size(), nullptr);
+    state.plan = share(std::move(plan), std::move(key));
 }
 
-void StateReader::readActions(StateDef& state, Variables& locals) {
+std::optional<std::string> StateReader::planKey(const Value& definition, const Variables& locals) {
+    auto key = contentKey(definition);
+    if (!key) return std::nullopt;
+    // The slots that the plan's commands are bound to depend on the names that the table has numbered before.
+    for (const auto& [name, number] : locals.names().all()) {
+        key->append(name).push_back('\0');
+        key->append(std::to_string(number)).push_back('\0');
+    }
+    return key;
+}
+
+std::shared_ptr<const StatePlan> StateReader::share(std::shared_ptr<StatePlan> plan, std::optional<std::string> key) {
+    // A read that the budget cut short differs from a whole one of the same definition.
+    if (!key || budget_.spent()) return plan;
+    const std::size_t hash = std::hash<std::string>()(*key);
+    const auto [first, last] = plans_.equal_range(hash);
+    for (auto alike = first; alike != last; ++alike) {
+        if (alike->second->contentKey == *key) return alike->second;
+    }
+    plan->contentKey = std::move(*key);
+    plans_.emplace(hash, plan);
+    return plan;
+}
+
+void StateReader::readActions(StateDef& state, StatePlan& plan, Variables& locals) {
     auto definitions = budget_.items(state.raw["actions"]);
     sortIfAsked(state.raw, definitions);
     for (const Definition& definition : definitions) {
         if (!definition.table()) continue;
         checkKeys(definition, actionKeys, "an action");
-        Guarded guarded = readGuarded(definition, locals);
+        Guarded guarded = readGuarded(definition, state, plan, locals);
         Action action{std::move(guarded),
                       readSeconds(definition["time"]).value_or(0),
                       readSeconds(definition["duration"]),
@@ -110,14 +139,14 @@ void StateReader::readActions(StateDef& state, Variables& locals) {
                       definition["minloop"].number(0),
                       definition["loopcount"].number(unlimited)};
         if (const Definition onevent = definition["onevent"]; !onevent) {
-            state.timedActions.push_back(std::move(action));
+            plan.timedActions.push_back(std::move(action));
         } else if (const auto event = readEvent(onevent)) {
-            reactionFor(state, *event).actions.push_back(std::move(action));
+            reactionFor(plan, *event).actions.push_back(std::move(action));
         }
     }
 }
 
-void StateReader::readTransitions(StateDef& state, Variables& locals) {
+void StateReader::readTransitions(StateDef& state, StatePlan& plan, Variables& locals) {
     std::size_t position = 0;
     for (const Definition& definition : budget_.items(state.raw["transitions"])) {
         ++position;
@@ -125,25 +154,29 @@ void StateReader::readTransitions(StateDef& state, Variables& locals) {
         if (!budget_.afford(definition, textWeight(definition.value()["dest"]))) break;
         checkKeys(definition, transitionKeys, "a transition");
         if (const Definition sync = definition["sync"]; sync.table()) checkKeys(sync, syncKeys, "a sync record");
-        state.transitions.push_back({readGuarded(definition, locals), readEvent(definition["onevent"]),
-                                     definition["dest"].text(""), nullptr, definition["interrupt"].flag(),
-                                     definition["pendingDownload"].flag(), readSync(definition["sync"]), position});
+        plan.transitions.push_back({readGuarded(definition, state, plan, locals), readEvent(definition["onevent"]),
+                                    definition["dest"].text(""), plan.transitions.size(), definition["interrupt"].flag(),
+                                    definition["pendingDownload"].flag(), readSync(definition["sync"]), position});
     }
-    for (const Transition& transition : state.transitions) {
-        if (transition.onevent) reactionFor(state, *transition.onevent).transitions.push_back(&transition);
+    for (const Transition& transition : plan.transitions) {
+        if (transition.onevent) reactionFor(plan, *transition.onevent).transitions.push_back(&transition);
     }
 }
 
-Guarded StateReader::readGuarded(const Definition& definition, Variables& locals) {
+Guarded StateReader::readGuarded(const Definition& definition, StateDef& state, StatePlan& plan, Variables& locals) {
     const Scopes variables{locals, context_.globals};
-    Guarded guarded(memory_);
+    const auto bind = [&](Definition& entry, auto& invocations, const auto& declarations) {
+        CallSource& source = state.sources.emplace_back(std::move(entry));
+        invocations.emplace_back(source, state.sources.size() - 1, declarations, variables, log(), plan.memory);
+    };
+    Guarded guarded(plan.memory);
     for (Definition& entry : readCalls(definition, "conditions", "condition")) {
         guarded.steps += stepsOf(entry);
-        guarded.conditions.emplace_back(std::move(entry), context_.vocabulary.conditions, variables, log(), memory_);
+        bind(entry, guarded.conditions, context_.vocabulary.conditions);
     }
     for (Definition& entry : readCalls(definition, "commands", "command")) {
         guarded.steps += stepsOf(entry);
-        guarded.commands.emplace_back(std::move(entry), context_.vocabulary.commands, variables, log(), memory_);
+        bind(entry, guarded.commands, context_.vocabulary.commands);
     }
     return guarded;
 }

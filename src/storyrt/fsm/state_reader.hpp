@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <span>
+#include <string>
+#include <unordered_map>
 
 #include "storyrt/fsm/content_budget.hpp"
 #include "storyrt/fsm/context.hpp"
@@ -14,8 +18,8 @@ public:
     StateReader(const MachineContext& context, EventNames& events, ContentBudget& budget)
         : context_(context), events_(events), budget_(budget) {}
 
-    /// Fills `state` from its raw definition, but for the transitions' `destination`. The local variables that it
-    /// names get their slots in `locals`.
+    /// Fills `state` from its raw definition, but for the `destinations` of its transitions. The local variables that
+    /// it names get their slots in `locals`. A state defined like one read before shares that one's plan.
     void read(StateDef& state, Variables& locals);
 
     ContentBudget& budget() { return budget_; }
@@ -25,9 +29,14 @@ public:
     std::pmr::memory_resource& memory() { return memory_; }
 
 private:
-    void readActions(StateDef& state, Variables& locals);
-    void readTransitions(StateDef& state, Variables& locals);
-    Guarded readGuarded(const Definition& definition, Variables& locals);
+    /// Empty when the definition cannot be told apart from others well enough to be shared.
+    static std::optional<std::string> planKey(const Value& definition, const Variables& locals);
+    /// The plan read before under the same key, or else this one.
+    std::shared_ptr<const StatePlan> share(std::shared_ptr<StatePlan> plan, std::optional<std::string> key);
+    void readActions(StateDef& state, StatePlan& plan, Variables& locals);
+    void readTransitions(StateDef& state, StatePlan& plan, Variables& locals);
+    /// The sources of its calls are the state's, and the rest is the plan's.
+    Guarded readGuarded(const Definition& definition, StateDef& state, StatePlan& plan, Variables& locals);
     std::vector<Definition> readCalls(const Definition& definition, std::string_view listKey,
                                       std::string_view singleKey);
     std::optional<Event> readEvent(const Definition& definition);
@@ -39,6 +48,8 @@ private:
     EventNames& events_;
     ContentBudget& budget_;
     std::pmr::monotonic_buffer_resource memory_;
+    /// By the hash of their keys.
+    std::unordered_multimap<std::size_t, std::shared_ptr<StatePlan>> plans_;
 };
 
 }  // namespace storyrt

@@ -1,5 +1,7 @@
 #include "storyrt/fsm/state_table.hpp"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "storyrt/foundation/table.hpp"
@@ -8,14 +10,16 @@
 namespace storyrt {
 namespace {
 
-/// A state that loops until `event` interrupts it.
-StateDef waitingState(std::string_view name, std::string_view event, Value actions, StateReader& reader) {
+/// A state that loops until `event` interrupts it, and goes on to `dest` when it is not empty.
+StateDef waitingState(std::string_view name, std::string_view event, std::string_view dest, Value actions,
+                      StateReader& reader) {
     const auto transition = Table::record({{"onevent", event}, {"interrupt", true}});
+    if (!dest.empty()) transition->set("dest", dest);
     const auto state = Table::record({{"duration", 1},
                                       {"looping", true},
                                       {"actions", std::move(actions)},
                                       {"transitions", Table::list({transition})}});
-    return {std::string(name), Definition(state, std::string(name), reader.log()), reader.memory()};
+    return {std::string(name), Definition(state, std::string(name), reader.log())};
 }
 
 Value preloadActions(std::string_view start) {
@@ -28,16 +32,16 @@ Value preloadActions(std::string_view start) {
 StateTable::StateTable(const Definition& definition, StateReader& reader)
     : reader_(reader),
       states_(&reader.memory()),
-      preloadSync_(waitingState(preloadSyncName, preloadCompletedEvent, Value(), reader)) {
+      preloadSync_(waitingState(preloadSyncName, preloadCompletedEvent, "", Value(), reader)) {
     reader.read(preloadSync_, locals_);
     for (const Definition& state : reader.budget().fields(definition)) {
         if (state.key() == preloadSyncName || !state.table()) continue;
-        reader.read(states_.try_emplace(state.key(), state.key(), state, reader.memory()).first->second, locals_);
+        reader.read(states_.try_emplace(state.key(), state.key(), state).first->second, locals_);
     }
     for (auto& [name, state] : states_) {
-        for (Transition& transition : state.transitions) {
-            transition.destination = find(transition.dest);
-            if (transition.destination) continue;
+        for (const Transition& transition : state.plan->transitions) {
+            state.destinations[transition.index] = find(transition.dest);
+            if (state.destinations[transition.index]) continue;
             // Taking it fails with a warning of its own, and uses it up.
             state.raw["transitions"][transition.position]["dest"].warn(
                 fmt::format("'{}' is no state of this machine", transition.dest));
@@ -59,13 +63,10 @@ std::vector<std::string> StateTable::names() const {
 StateDef& StateTable::preload(const StateDef& start) {
     if (const auto made = preloads_.find(start.name); made != preloads_.end()) return made->second;
 
-    auto unread = waitingState(preloadName, doneLoadingEvent, preloadActions(start.name), reader_);
+    auto unread = waitingState(preloadName, doneLoadingEvent, preloadSyncName, preloadActions(start.name), reader_);
     StateDef& state = preloads_.emplace(start.name, std::move(unread)).first->second;
     reader_.read(state, locals_);
-    for (Transition& transition : state.transitions) {
-        transition.dest = preloadSyncName;
-        transition.destination = &preloadSync_;
-    }
+    std::ranges::fill(state.destinations, &preloadSync_);
     return state;
 }
 

@@ -42,6 +42,8 @@ public:
     /// Takes the memory for every slot given out so far, so that no later `set` of one needs any.
     void makeRoom();
     std::size_t slotCount() const { return names_->all().size(); }
+    /// The names that have slots, with their numbers.
+    const Names& names() const { return *names_; }
 
     /// Those that exist, in name order.
     std::vector<std::pair<std::string, Value>> list() const;
