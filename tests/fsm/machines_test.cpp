@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "storyrt/foundation/table.hpp"
 #include "support/machine_fixture.hpp"
 
@@ -191,6 +193,29 @@ TEST_F(MachinesTest, TablesSharedManyTimesOverCannotExhaustMemory) {
             for i = 1, 10000 do states["s" .. i] = state end
             machine("Main", states, "s1"))");
     EXPECT_EQ(logged("the rest is left out"), 1);
+}
+
+TEST_F(MachinesTest, StatesDefinedAlikeInTablesOfTheirOwnStillBelongToTheirTables) {
+    play(R"(local function counting()
+                return {actions = {on("begin", {"setLocalVariableOp", {"n", "Set", "0"}}, {"note", {{}}}),
+                                   on("update", {"setLocalVariableOp", {"n", "Add", "1"}})},
+                        transitions = {go("update", "b", {"compareLocalVariableOp", {"n", "GreaterThanOrEquals", "3"}})}}
+            end
+            local function arrival(name) return {actions = {on("begin", note(name .. " in b"))}} end
+            machine("One", {a = counting(), b = arrival("One")}, "a")
+            -- Its "m" is numbered before the "n" of the state that it has in common with the others.
+            machine("Two", {A = {actions = {on("begin", {"setLocalVariableOp", {"m", "Set", "5"}})}},
+                            a = counting(), b = arrival("Two")}, "a")
+            machine("Three", {a = counting(), b = arrival("Three")}, "a"))");
+    EXPECT_EQ(machine("One").findState("a")->plan, machine("Three").findState("a")->plan);
+    EXPECT_NE(machine("One").findState("a")->plan, machine("Two").findState("a")->plan);
+
+    EXPECT_EQ(notesOver(4), "One in b, Two in b, Three in b");
+    EXPECT_EQ(machine("Two").vars.get("n"), 4);
+    EXPECT_TRUE(machine("Two").vars.get("m").isNil());
+    for (const char* name : {"One", "Two", "Three"}) {
+        EXPECT_EQ(logged(fmt::format("def.{}.states.a.actions[1].commands[2]: note: expected a string", name)), 1);
+    }
 }
 
 TEST_F(MachinesTest, AMachineWithATaskOfItsOwnIsUpdatedUntilItIsRemoved) {

@@ -188,6 +188,7 @@ bool FSMState::spend(std::size_t steps) {
     return owner_.ensemble_.budget.spend(steps);
 }
 
+// Inline, as the loops of every tick call it.
 inline bool FSMState::holds(const Guarded& guarded, double actionTime) {
     for (const auto& condition : guarded.conditions) {
         if (!condition(sources_, *this, variables_, actionTime)) return false;

@@ -13,8 +13,6 @@
 
 namespace storyrt {
 
-struct StateDef;
-
 constexpr double unlimited = std::numeric_limits<double>::infinity();
 
 /// Commands, and the conditions that must all hold for them.

@@ -24,8 +24,7 @@ public:
 
     ContentBudget& budget() { return budget_; }
     const Log& log() const { return context_.log; }
-    /// Keeps what a frame reads of the states close together: strewn over the heap, a thousand machines take twice as
-    /// long. It lasts as long as the reader.
+    /// Keeps the states of the tables close together, in the order of their machines. It lasts as long as the reader.
     std::pmr::memory_resource& memory() { return memory_; }
 
 private:
