@@ -64,7 +64,7 @@ struct Reaction {
 /// What a state does, as its definition describes it. It never changes once it is read, and states that are defined
 /// alike share it, whichever machines have them.
 struct StatePlan {
-    StatePlan() = default;
+    explicit StatePlan(std::pmr::memory_resource& kept) : memory(kept) {}
     StatePlan(const StatePlan&) = delete;
     StatePlan& operator=(const StatePlan&) = delete;
 
@@ -76,16 +76,14 @@ struct StatePlan {
         return nullptr;
     }
 
-    /// Before the lists: they are kept in it.
-    std::pmr::monotonic_buffer_resource memory;
+    /// Where its lists are kept.
+    std::pmr::memory_resource& memory;
     std::pmr::vector<Action> timedActions{&memory};
     /// In the order of `Event`, so that the one of every frame is found first.
     std::pmr::vector<Reaction> reactions{&memory};
     std::pmr::vector<Transition> transitions{&memory};
     /// The story-wide events that can have an effect on it. `Event::Other` among them stands for every event.
     std::vector<Event> hears;
-    /// What it was read from, for finding it again.
-    std::string contentKey;
 };
 
 /// A state of one state table, shared by every entry of the state and every machine that has the table. What an update

@@ -84,7 +84,8 @@ std::vector<Event> eventsHeardBy(const StatePlan& plan) {
 
 void StateReader::read(StateDef& state, Variables& locals) {
     // Taken before the actions are sorted.
-    auto key = planKey(state.raw.value(), locals);
+    const auto key = planKey(state.raw.value(), locals);
+    const auto alike = key ? plans_.find(*key) : plans_.end();
     const Definition& raw = state.raw;
     checkKeys(raw, stateKeys, "a state");
     state.duration = readSeconds(raw["duration"]);
@@ -92,12 +93,23 @@ void StateReader::read(StateDef& state, Variables& locals) {
     state.loopcount = raw["loopcount"].number();
     state.active = budget_.texts(raw["active"]);
     state.destroy = budget_.texts(raw["destroy"]);
-    auto plan = std::make_shared<StatePlan>();
+
+    // A plan that gives way to one read before is made aside, so that no gaps open between the plans that are kept.
+    std::pmr::memory_resource& memory = alike != plans_.end() ? static_cast<std::pmr::memory_resource&>(aside_) : memory_;
+    auto plan = std::allocate_shared<StatePlan>(std::pmr::polymorphic_allocator<>(&memory), memory);
     readActions(state, *plan, locals);
     readTransitions(state, *plan, locals);
     plan->hears = eventsHeardBy(*plan);
     state.destinations.assign(plan->transitions.size(), nullptr);
-    state.plan = share(std::move(plan), std::move(key));
+
+    // A read that the budget cut short differs from a whole one of the same definition.
+    if (!key || budget_.spent()) {
+        state.plan = std::move(plan);
+    } else if (alike != plans_.end()) {
+        state.plan = alike->second;
+    } else {
+        state.plan = plans_.emplace(*key, std::move(plan)).first->second;
+    }
 }
 
 std::optional<std::string> StateReader::planKey(const Value& definition, const Variables& locals) {
@@ -109,19 +121,6 @@ std::optional<std::string> StateReader::planKey(const Value& definition, const V
         key->append(std::to_string(number)).push_back('\0');
     }
     return key;
-}
-
-std::shared_ptr<const StatePlan> StateReader::share(std::shared_ptr<StatePlan> plan, std::optional<std::string> key) {
-    // A read that the budget cut short differs from a whole one of the same definition.
-    if (!key || budget_.spent()) return plan;
-    const std::size_t hash = std::hash<std::string>()(*key);
-    const auto [first, last] = plans_.equal_range(hash);
-    for (auto alike = first; alike != last; ++alike) {
-        if (alike->second->contentKey == *key) return alike->second;
-    }
-    plan->contentKey = std::move(*key);
-    plans_.emplace(hash, plan);
-    return plan;
 }
 
 void StateReader::readActions(StateDef& state, StatePlan& plan, Variables& locals) {

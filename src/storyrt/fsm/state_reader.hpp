@@ -24,14 +24,13 @@ public:
 
     ContentBudget& budget() { return budget_; }
     const Log& log() const { return context_.log; }
-    /// Keeps the states of the tables close together, in the order of their machines. It lasts as long as the reader.
+    /// Keeps the states of the tables and their plans close together, in the order of their machines: strewn over the
+    /// heap, a thousand machines take twice as long. It lasts as long as the reader.
     std::pmr::memory_resource& memory() { return memory_; }
 
 private:
     /// Empty when the definition cannot be told apart from others well enough to be shared.
     static std::optional<std::string> planKey(const Value& definition, const Variables& locals);
-    /// The plan read before under the same key, or else this one.
-    std::shared_ptr<const StatePlan> share(std::shared_ptr<StatePlan> plan, std::optional<std::string> key);
     void readActions(StateDef& state, StatePlan& plan, Variables& locals);
     void readTransitions(StateDef& state, StatePlan& plan, Variables& locals);
     /// The sources of its calls are the state's, and the rest is the plan's.
@@ -47,8 +46,10 @@ private:
     EventNames& events_;
     ContentBudget& budget_;
     std::pmr::monotonic_buffer_resource memory_;
-    /// By the hash of their keys.
-    std::unordered_multimap<std::size_t, std::shared_ptr<StatePlan>> plans_;
+    /// For what is read only to be dropped.
+    std::pmr::unsynchronized_pool_resource aside_;
+    /// By the keys of their definitions.
+    std::unordered_map<std::string, std::shared_ptr<const StatePlan>> plans_;
 };
 
 }  // namespace storyrt
