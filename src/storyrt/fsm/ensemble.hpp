@@ -27,8 +27,12 @@ struct Ensemble : std::enable_shared_from_this<Ensemble> {
     Listeners listeners;
     EventNesting nesting{context.tasks, context.log};
     std::map<const Table*, StateTable> tables;
+    /// Ends a machine in the reader's memory, which is given back with the reader.
+    struct Destroy {
+        void operator()(FSM* machine) const { machine->~FSM(); }
+    };
     /// By number. One that is destroyed keeps its place, stopped.
-    std::vector<std::unique_ptr<FSM>> machines;
+    std::vector<std::unique_ptr<FSM, Destroy>> machines;
 };
 
 }  // namespace storyrt

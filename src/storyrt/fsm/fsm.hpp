@@ -110,8 +110,6 @@ private:
     StatePtr makeState(std::string_view name);
     StatePtr makeState(StateDef& def);
     void tick();
-    /// Asks the processor for what `tick` reads first, while the machine before it ticks: the machines lie apart.
-    void prefetch() const { __builtin_prefetch(&currstate_); }
     void deliver(Event event);
     void setMuted(bool muted);
     bool canPrefetch(std::string_view state);

@@ -54,11 +54,14 @@ FSM* Machines::findFSM(std::string_view name) const {
 
 FSM& Machines::createFSM(MachineDef def) {
     const Table* content = def.statetable.value().table();
+    // Just before the states of its table, which a tick reads with it.
+    void* place = ensemble_->reader.memory().allocate(sizeof(FSM), alignof(FSM));
     StateTable& states = ensemble_->tables.try_emplace(content, def.statetable, ensemble_->reader).first->second;
     context_.globals.makeRoom();
 
     auto& machines = ensemble_->machines;
-    machines.push_back(std::make_unique<FSM>(*ensemble_, machines.size(), std::move(def), states));
+    std::unique_ptr<FSM, Ensemble::Destroy> machine(new (place) FSM(*ensemble_, machines.size(), std::move(def), states));
+    machines.push_back(std::move(machine));
     return *list_.emplace_back(machines.back().get());
 }
 
@@ -87,10 +90,7 @@ void Machines::update() {
     const auto ensemble = ensemble_;
     // By number, as the list may grow meanwhile.
     const auto& machines = ensemble->machines;
-    for (std::size_t number = 0; number < machines.size(); ++number) {
-        if (number + 1 < machines.size()) machines[number + 1]->prefetch();
-        machines[number]->tick();
-    }
+    for (std::size_t number = 0; number < machines.size(); ++number) machines[number]->tick();
 }
 
 void Machines::signal(std::string_view event) {
