@@ -29,7 +29,8 @@ FSMState::FSMState(FSM& owner, StateDef& def)
       def_(def),
       plan_(*def.plan),
       sources_(def.sources.data()),
-      variables_{owner.vars, owner.context().globals}, timer_(owner.context().tasks.time()) {}
+      variables_{owner.vars, owner.context().globals},
+      timer_(owner.context().tasks.time()) {}
 
 Scheduler& FSMState::scheduler() {
     if (!scheduler_) {

@@ -60,7 +60,8 @@ FSM& Machines::createFSM(MachineDef def) {
     context_.globals.makeRoom();
 
     auto& machines = ensemble_->machines;
-    std::unique_ptr<FSM, Ensemble::Destroy> machine(new (place) FSM(*ensemble_, machines.size(), std::move(def), states));
+    const std::size_t number = machines.size();
+    std::unique_ptr<FSM, Ensemble::Destroy> machine(new (place) FSM(*ensemble_, number, std::move(def), states));
     machines.push_back(std::move(machine));
     return *list_.emplace_back(machines.back().get());
 }

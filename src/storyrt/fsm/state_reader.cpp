@@ -95,8 +95,9 @@ void StateReader::read(StateDef& state, Variables& locals) {
     state.destroy = budget_.texts(raw["destroy"]);
 
     // A plan that gives way to one read before is made aside, so that no gaps open between the plans that are kept.
-    std::pmr::memory_resource& memory = alike != plans_.end() ? static_cast<std::pmr::memory_resource&>(aside_) : memory_;
-    auto plan = std::allocate_shared<StatePlan>(std::pmr::polymorphic_allocator<>(&memory), memory);
+    std::pmr::memory_resource* memory = &memory_;
+    if (alike != plans_.end()) memory = &aside_;
+    auto plan = std::allocate_shared<StatePlan>(std::pmr::polymorphic_allocator<>(memory), *memory);
     readActions(state, *plan, locals);
     readTransitions(state, *plan, locals);
     plan->hears = eventsHeardBy(*plan);
@@ -154,8 +155,9 @@ void StateReader::readTransitions(StateDef& state, StatePlan& plan, Variables& l
         checkKeys(definition, transitionKeys, "a transition");
         if (const Definition sync = definition["sync"]; sync.table()) checkKeys(sync, syncKeys, "a sync record");
         plan.transitions.push_back({readGuarded(definition, state, plan, locals), readEvent(definition["onevent"]),
-                                    definition["dest"].text(""), plan.transitions.size(), definition["interrupt"].flag(),
-                                    definition["pendingDownload"].flag(), readSync(definition["sync"]), position});
+                                    definition["dest"].text(""), plan.transitions.size(),
+                                    definition["interrupt"].flag(), definition["pendingDownload"].flag(),
+                                    readSync(definition["sync"]), position});
     }
     for (const Transition& transition : plan.transitions) {
         if (transition.onevent) reactionFor(plan, *transition.onevent).transitions.push_back(&transition);
