@@ -35,6 +35,7 @@ TEST(ContentKey, IsEmptyForTablesThatHoldThemselvesOrNestTooDeeply) {
     const TablePtr cycle = Table::make();
     cycle->set("self", Value(cycle));
     EXPECT_FALSE(contentKey(Value(cycle)));
+    cycle->clear();
 
     Value deep = Table::make();
     for (int level = 0; level < 40; ++level) deep = Value(Table::list({deep}));

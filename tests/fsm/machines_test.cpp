@@ -197,7 +197,7 @@ TEST_F(MachinesTest, TablesSharedManyTimesOverCannotExhaustMemory) {
 
 TEST_F(MachinesTest, StatesDefinedAlikeInTablesOfTheirOwnStillBelongToTheirTables) {
     play(R"(local function counting()
-                return {actions = {on("begin", {"setLocalVariableOp", {"n", "Set", "0"}}, {"note", {{}}}),
+                return {actions = {on("begin", {"setLocalVariableOp", {"n", "Set", "0"}}, {"note", {true}}),
                                    on("update", {"setLocalVariableOp", {"n", "Add", "1"}})},
                         transitions = {go("update", "b", {"compareLocalVariableOp", {"n", "GreaterThanOrEquals", "3"}})}}
             end
@@ -206,15 +206,21 @@ TEST_F(MachinesTest, StatesDefinedAlikeInTablesOfTheirOwnStillBelongToTheirTable
             -- Its "m" is numbered before the "n" of the state that it has in common with the others.
             machine("Two", {A = {actions = {on("begin", {"setLocalVariableOp", {"m", "Set", "5"}})}},
                             a = counting(), b = arrival("Two")}, "a")
-            machine("Three", {a = counting(), b = arrival("Three")}, "a"))");
+            machine("Three", {a = counting(), b = arrival("Three")}, "a")
+            -- A command keeps the very table that it is given.
+            for _, name in ipairs({"Four", "Five"}) do machine(name, {a = {actions = {on("begin", note({}))}}}, "a") end)");
     EXPECT_EQ(machine("One").findState("a")->plan, machine("Three").findState("a")->plan);
     EXPECT_NE(machine("One").findState("a")->plan, machine("Two").findState("a")->plan);
+    EXPECT_NE(machine("Four").findState("a")->plan, machine("Five").findState("a")->plan);
 
     EXPECT_EQ(notesOver(4), "One in b, Two in b, Three in b");
     EXPECT_EQ(machine("Two").vars.get("n"), 4);
     EXPECT_TRUE(machine("Two").vars.get("m").isNil());
     for (const char* name : {"One", "Two", "Three"}) {
-        EXPECT_EQ(logged(fmt::format("def.{}.states.a.actions[1].commands[2]: note: expected a string", name)), 1);
+        EXPECT_EQ(logged(fmt::format(
+                      "def.{}.states.a.actions[1].commands[2]: note: expected a string as argument 1, found a boolean",
+                      name)),
+                  1);
     }
 }
 

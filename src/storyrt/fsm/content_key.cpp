@@ -7,18 +7,22 @@
 namespace storyrt {
 namespace {
 
+// Far beyond what states are written with; content that passes them is read as it is, unshared.
 constexpr std::size_t maxDepth = 32;
-constexpr std::size_t maxLength = 1 << 20;
+constexpr std::size_t maxValues = 512;
+constexpr std::size_t maxLength = 4096;
 
 class KeyWriter {
 public:
     bool write(const Value& value, std::size_t depth) {
-        if (depth > maxDepth || key.size() > maxLength) return false;
+        if (depth > maxDepth || ++values_ > maxValues || key.size() > maxLength) return false;
         switch (value.kind()) {
             case Value::Kind::Nil: return put('n');
             case Value::Kind::Boolean: return put(value.present() ? 't' : 'f');
             case Value::Kind::Number: return put('d') && put(*value.number());
-            case Value::Kind::Text: return put('s') && put(value.text()->size()) && put(*value.text());
+            case Value::Kind::Text:
+                if (value.text()->size() > maxLength) return false;
+                return put('s') && put(value.text()->size()) && put(*value.text());
             case Value::Kind::Table: return writeTable(*value.table(), depth);
         }
         return false;
@@ -55,6 +59,8 @@ private:
         key.append(text);
         return true;
     }
+
+    std::size_t values_ = 0;
 };
 
 }  // namespace

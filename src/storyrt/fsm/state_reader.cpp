@@ -83,8 +83,8 @@ std::vector<Event> eventsHeardBy(const StatePlan& plan) {
 }  // namespace
 
 void StateReader::read(StateDef& state, Variables& locals) {
-    // Taken before the actions are sorted.
-    const auto key = planKey(state.raw.value(), locals);
+    // Taken before the actions are sorted. Once the budget is spent, every read is cut short and none is shared.
+    const auto key = budget_.spent() ? std::nullopt : planKey(state.raw.value(), locals);
     const auto alike = key ? plans_.find(*key) : plans_.end();
     const Definition& raw = state.raw;
     checkKeys(raw, stateKeys, "a state");
@@ -103,8 +103,12 @@ void StateReader::read(StateDef& state, Variables& locals) {
     plan->hears = eventsHeardBy(*plan);
     state.destinations.assign(plan->transitions.size(), nullptr);
 
-    // A read that the budget cut short differs from a whole one of the same definition.
-    if (!key || budget_.spent()) {
+    // A read that the budget cut short differs from a whole one of the same definition. A command that keeps a table of
+    // its arguments keeps that very table, which an equal one elsewhere is not.
+    const auto keepsTable = [](const CallSource& source) {
+        return std::ranges::any_of(source.arguments, [](const Value& argument) { return argument.table(); });
+    };
+    if (!key || budget_.spent() || std::ranges::any_of(state.sources, keepsTable)) {
         state.plan = std::move(plan);
     } else if (alike != plans_.end()) {
         state.plan = alike->second;
