@@ -21,7 +21,7 @@ struct CallSource {
 };
 
 /// A command or condition looked up once, and bound to the arguments of its source. It does not hold the source:
-/// states that are defined alike share it, and each state table finds its own source by `site()`.
+/// states that are defined alike share it, and each finds its own source at the same place among its sources.
 template <class Outcome>
 class Invocation {
 public:
