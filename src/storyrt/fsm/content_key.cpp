@@ -17,12 +17,13 @@ public:
     bool write(const Value& value, std::size_t depth) {
         if (depth > maxDepth || ++values_ > maxValues || key.size() > maxLength) return false;
         switch (value.kind()) {
-            case Value::Kind::Nil: return put('n');
-            case Value::Kind::Boolean: return put(value.present() ? 't' : 'f');
-            case Value::Kind::Number: return put('d') && put(*value.number());
-            case Value::Kind::Text:
-                if (value.text()->size() > maxLength) return false;
-                return put('s') && put(value.text()->size()) && put(*value.text());
+            case Value::Kind::Nil: put('n'); return true;
+            case Value::Kind::Boolean: put(value.present() ? 't' : 'f'); return true;
+            case Value::Kind::Number:
+                put('d');
+                put(*value.number());
+                return true;
+            case Value::Kind::Text: return writeText(*value.text());
             case Value::Kind::Table: return writeTable(*value.table(), depth);
         }
         return false;
@@ -31,6 +32,14 @@ public:
     std::string key;
 
 private:
+    bool writeText(const std::string& text) {
+        if (text.size() > maxLength) return false;
+        put('s');
+        put(text.size());
+        key.append(text);
+        return true;
+    }
+
     bool writeTable(const Table& table, std::size_t depth) {
         put('{');
         put(table.items().size());
@@ -41,23 +50,17 @@ private:
         for (const auto& [name, item] : table.keyed()) {
             if (!write(name, depth + 1) || !write(item, depth + 1)) return false;
         }
-        return put('}');
-    }
-
-    bool put(char tag) {
-        key.push_back(tag);
+        put('}');
         return true;
     }
+
+    void put(char tag) { key.push_back(tag); }
+    /// Its bytes as they lie in memory.
     template <class Scalar>
-    bool put(Scalar scalar) {
+    void put(Scalar scalar) {
         char bytes[sizeof scalar];
         std::memcpy(bytes, &scalar, sizeof scalar);
         key.append(bytes, sizeof scalar);
-        return true;
-    }
-    bool put(const std::string& text) {
-        key.append(text);
-        return true;
     }
 
     std::size_t values_ = 0;
