@@ -22,6 +22,7 @@ struct Guarded {
     std::pmr::vector<Invocation<bool>> conditions;
     std::pmr::vector<Invocation<void>> commands;
     std::size_t steps = 1;  ///< What trying it takes of the frame's budget.
+    bool mayWait = false;   ///< A command of it is not immediate.
 };
 
 /// Times are seconds of the state's local time.

@@ -181,6 +181,8 @@ Guarded StateReader::readGuarded(const Definition& definition, StateDef& state, 
     }
     for (Definition& entry : readCalls(definition, "commands", "command")) {
         guarded.steps += stepsOf(entry);
+        const auto* declaration = context_.vocabulary.commands.find(toText(entry.value()[1]));
+        guarded.mayWait = guarded.mayWait || (declaration && !declaration->immediate());
         bind(entry, guarded.commands, context_.vocabulary.commands);
     }
     return guarded;

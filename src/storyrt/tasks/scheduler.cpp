@@ -19,6 +19,12 @@ TaskId Scheduler::schedule(double delay, std::function<void()> func, TaskOrigin 
     return tasks_->add(timer_.localtime + delay, std::move(func), origin);
 }
 
+TaskId Scheduler::scheduleSteps(double delay, std::function<std::optional<double>()> step, TaskOrigin origin) {
+    if (!step) return noTask;
+    if (!tasks_) tasks_ = std::make_shared<TaskList>(context_, name());
+    return tasks_->add(timer_.localtime + delay, std::move(step), origin);
+}
+
 void Scheduler::remove(TaskId id) {
     if (tasks_) tasks_->remove(id);
 }

@@ -46,6 +46,10 @@ public:
     /// The task first runs in the first later tick whose clock is past the present time plus `delay` seconds.
     /// An empty function adds nothing and gives `noTask`. So does one task too many, with one error.
     TaskId schedule(double delay, std::function<void()> func, TaskOrigin origin = TaskOrigin::here());
+    /// The same for work that never yields: each turn gives the seconds until the next, or nothing when it is done.
+    /// It takes no stack, and its turns run in the same order as a task's would.
+    TaskId scheduleSteps(double delay, std::function<std::optional<double>()> step,
+                         TaskOrigin origin = TaskOrigin::here());
 
     /// One tick: steps the clock by the frame's time and resumes each due task once. A task that throws is logged and
     /// removed.

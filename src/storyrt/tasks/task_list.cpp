@@ -28,18 +28,36 @@ std::string trace(const TaskList::Task& task) {
 
 }  // namespace
 
+bool TaskList::Task::running() const {
+    if (const auto* fiber = std::get_if<Fiber>(&work)) return fiber->status() == Fiber::Status::Running;
+    return std::get<Stepper>(work).running;
+}
+
+const std::optional<std::string>& TaskList::Task::error() const {
+    if (const auto* fiber = std::get_if<Fiber>(&work)) return fiber->error();
+    return std::get<Stepper>(work).error;
+}
+
 TaskId TaskList::add(double time, std::function<void()> function, TaskOrigin origin) {
+    return insert(
+        std::make_unique<Task>(time, idcounter_ + 1, origin, std::in_place_type<Fiber>, context_, std::move(function)));
+}
+
+TaskId TaskList::add(double time, Step step, TaskOrigin origin) {
+    return insert(std::make_unique<Task>(time, idcounter_ + 1, origin, std::in_place_type<Stepper>, std::move(step)));
+}
+
+TaskId TaskList::insert(std::unique_ptr<Task> task) {
     if (size_ == maxTasks) {
         if (!std::exchange(overrun_, true)) {
             context_.log().error(fmt::format("Scheduler ({}) : too many tasks; further ones are not started", name_));
         }
         return noTask;
     }
-    Slot task(new Task{.time = time, .fiber{context_, std::move(function)}, .id = ++idcounter_, .origin = origin});
     slots_.push_back(std::move(task));
     ++size_;
     sorted_ = false;
-    return idcounter_;
+    return ++idcounter_;
 }
 
 TaskList::Task* TaskList::find(TaskId id) {
@@ -71,14 +89,38 @@ void TaskList::walk(double now) {
     Fiber::Exceptions& exceptions = Fiber::Exceptions::ofThisThread();
     for (std::size_t position = 0, end = slots_.size(); position < end; ++position) {
         Task* task = slots_[position].get();
-        if (!task || !(task->time < now) || task->suspended || task->fiber.status() == Fiber::Status::Running) continue;
-        if (const std::size_t soon = position + lookahead; soon < end && slots_[soon]) slots_[soon]->fiber.prefetch();
-        task->fiber.resume(exceptions);
-        task->time += task->fiber.yielded();
-        if (task->fiber.status() == Fiber::Status::Ended || !slots_[position]) settle(*task, position);
+        if (!task || !(task->time < now) || task->suspended || task->running()) continue;
+        if (const std::size_t soon = position + lookahead; soon < end && slots_[soon]) {
+            if (const auto* fiber = std::get_if<Fiber>(&slots_[soon]->work)) fiber->prefetch();
+        }
+        if (resume(*task, exceptions, position) || !slots_[position]) settle(*task, position);
     }
     --walks_;
     closeGaps();
+}
+
+bool TaskList::resume(Task& task, Fiber::Exceptions& exceptions, std::size_t position) {
+    if (auto* fiber = std::get_if<Fiber>(&task.work)) {
+        fiber->resume(exceptions);
+        task.time += fiber->yielded();
+        return fiber->status() == Fiber::Status::Ended;
+    }
+    auto& stepper = std::get<Stepper>(task.work);
+    // A yield from a step has no stack of its own to suspend: outside a task, it fails and says so.
+    Fiber* const outer = std::exchange(context_.running_, nullptr);
+    stepper.running = true;
+    std::optional<double> next;
+    try {
+        next = stepper.step();
+    } catch (const std::exception& exception) {
+        stepper.error = exception.what();
+    } catch (...) {
+        stepper.error = "unknown error";
+    }
+    stepper.running = false;
+    context_.running_ = outer;
+    if (next && slots_[position]) task.time += *next;
+    return !next;
 }
 
 void TaskList::logTraces() const {
@@ -102,7 +144,7 @@ void TaskList::settle(Task& task, std::size_t position) {
         owned = std::move(*kept);
         leaving_.erase(kept);
     }
-    if (const auto& error = task.fiber.error()) {
+    if (const auto& error = task.error()) {
         ++context_.failures_;
         context_.log().error(fmt::format("Scheduler ({}) : task error: {}: {}", name_, *error, trace(task)));
     }
@@ -110,7 +152,7 @@ void TaskList::settle(Task& task, std::size_t position) {
 
 TaskList::Slot TaskList::vacate(Slot& slot) {
     --size_;
-    if (slot->fiber.status() != Fiber::Status::Running) return std::move(slot);
+    if (!slot->running()) return std::move(slot);
     leaving_.push_back(std::move(slot));
     return nullptr;
 }

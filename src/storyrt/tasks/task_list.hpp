@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "storyrt/tasks/fiber.hpp"
@@ -15,17 +17,36 @@ namespace storyrt {
 /// Destroying a task runs the task's own code, which may come back here. So a task always leaves the list first.
 class TaskList {
 public:
+    /// Work that needs no stack of its own: each turn runs to its end and gives the seconds until the next one, or
+    /// nothing when the work is done. It must not yield.
+    using Step = std::function<std::optional<double>()>;
+
+    /// A step, and whether one of its turns is under way.
+    struct Stepper {
+        Step step;
+        bool running = false;
+        std::optional<std::string> error;
+    };
+
     struct Task {
+        template <class Work, class... Arguments>
+        Task(double due, TaskId number, TaskOrigin place, std::in_place_type_t<Work> kind, Arguments&&... arguments)
+            : time(due), work(kind, std::forward<Arguments>(arguments)...), id(number), origin(place) {}
+
         double time;  ///< When it is due, on the scheduler's clock.
         bool suspended = false;
-        Fiber fiber;
+        std::variant<Fiber, Stepper> work;
         TaskId id;
         TaskOrigin origin;
+
+        bool running() const;
+        const std::optional<std::string>& error() const;
     };
 
     TaskList(TaskContext& context, std::string name) : context_(context), name_(std::move(name)) {}
 
     TaskId add(double time, std::function<void()> function, TaskOrigin origin);
+    TaskId add(double time, Step step, TaskOrigin origin);
     /// Null when there is no such task.
     Task* find(TaskId id);
     void remove(TaskId id);
@@ -39,6 +60,9 @@ public:
 private:
     using Slot = std::unique_ptr<Task>;
 
+    TaskId insert(std::unique_ptr<Task> task);
+    /// Runs one turn of a due task; true when it has ended.
+    bool resume(Task& task, Fiber::Exceptions& exceptions, std::size_t position);
     void sort();
     void settle(Task& task, std::size_t position);
     /// Gives the task to the caller to destroy; a running one is kept until it stops.
