@@ -130,5 +130,37 @@ TEST_F(SchedulerTest, YieldSuspendsTheInnermostTaskAndThrowsOutsideOfAny) {
     EXPECT_THROW(context.yield(), std::logic_error);
 }
 
+TEST_F(SchedulerTest, StepsTakeTheirTurnsInTheOrderOfTasks) {
+    int turns = 0;
+    scheduler.schedule(0.1, repeating('a'));
+    scheduler.scheduleSteps(0, [&]() -> std::optional<double> {
+        notes += 's';
+        if (++turns == 3) return std::nullopt;
+        return 0.2;
+    });
+    scheduler.schedule(0, repeating('c'));
+    EXPECT_EQ(tick(4), "sca.sca.sca.ca.");
+    EXPECT_EQ(tick(2), "ca.ca.");
+    EXPECT_EQ(scheduler.taskCount(), 2);
+}
+
+TEST_F(SchedulerTest, AStepThatThrowsOrYieldsFailsAsATaskWouldWithoutSuspendingItsCaller) {
+    scheduler.scheduleSteps(0, []() -> std::optional<double> { throw std::runtime_error("boom"); });
+    // Ticked from inside a task, a step that yields must not suspend that task.
+    Scheduler inner(context, "Inner");
+    inner.scheduleSteps(0, [&]() -> std::optional<double> {
+        context.yield();
+        return 0;
+    });
+    scheduler.schedule(0, [&] {
+        inner.update();
+        notes += 'o';
+    });
+    EXPECT_EQ(tick(), "o.");
+    EXPECT_EQ(scheduler.taskCount() + inner.taskCount(), 0);
+    EXPECT_THAT(recorded.errors, ElementsAre(HasSubstr("Scheduler (Main) : task error: boom"),
+                                             HasSubstr("Scheduler (Inner) : task error: attempt to yield")));
+}
+
 }  // namespace
 }  // namespace storyrt

@@ -146,9 +146,8 @@ void FSMState::startPeriodicAction(const Action& action) {
     } else if (action.mayWait) {
         scheduler().schedule(0, [this, &action] { repeat(action); });
     } else {
-        scheduler().scheduleSteps(0, [this, &action, window = std::optional<Window>()]() mutable {
-            return repeatOnce(action, window);
-        });
+        scheduler().scheduleSteps(
+            0, [this, &action, window = std::optional<Window>()]() mutable { return repeatOnce(action, window); });
     }
 }
 
