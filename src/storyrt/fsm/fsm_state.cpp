@@ -130,6 +130,8 @@ double FSMState::wrap(double duration, double last) {
 void FSMState::processTimedActions(double last, double now) {
     const auto& actions = plan_.timedActions;
     if (actions.empty() || !spend(actions.size())) return;
+    const auto& times = plan_.timedActionTimes;
+    if (const auto first = std::ranges::lower_bound(times, last); first == times.end() || !(*first < now)) return;
     for (const Action& action : actions) {
         const bool due = last <= action.time && action.time < now && action.coversPass(loopcounter_);
         if (due && action.oninterval) {

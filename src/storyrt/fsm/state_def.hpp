@@ -80,6 +80,9 @@ struct StatePlan {
     /// Where its lists are kept.
     std::pmr::memory_resource& memory;
     std::pmr::vector<Action> timedActions{&memory};
+    /// Their times in ascending order, so that an update finds at once whether any is due. A time that is not a number
+    /// is never due, and left out.
+    std::pmr::vector<double> timedActionTimes{&memory};
     /// In the order of `Event`, so that the one of every frame is found first.
     std::pmr::vector<Reaction> reactions{&memory};
     std::pmr::vector<Transition> transitions{&memory};

@@ -100,6 +100,7 @@ void StateReader::read(StateDef& state, Variables& locals) {
     auto plan = std::allocate_shared<StatePlan>(std::pmr::polymorphic_allocator<>(memory), *memory);
     readActions(state, *plan, locals);
     readTransitions(state, *plan, locals);
+    std::ranges::sort(plan->timedActionTimes);
     plan->hears = eventsHeardBy(*plan);
     state.destinations.assign(plan->transitions.size(), nullptr);
 
@@ -143,6 +144,7 @@ void StateReader::readActions(StateDef& state, StatePlan& plan, Variables& local
                       definition["minloop"].number(0),
                       definition["loopcount"].number(unlimited)};
         if (const Definition onevent = definition["onevent"]; !onevent) {
+            if (!std::isnan(action.time)) plan.timedActionTimes.push_back(action.time);
             plan.timedActions.push_back(std::move(action));
         } else if (const auto event = readEvent(onevent)) {
             reactionFor(plan, *event).actions.push_back(std::move(action));
