@@ -362,9 +362,7 @@ end
 
 for _ = 1, CHECK do tick() end
 print(("checksum %.17g"):format(checksum(machines, globals)))
-local changes = 0
-for _, machine in ipairs(machines) do changes = changes + machine.changes end
-assert(changes >= 2 * MACHINES, "every machine moves on")
+for _, machine in ipairs(machines) do assert(machine.changes > 1, "every machine moves on") end
 
 collectgarbage("collect")
 print(("bytes %.0f"):format((collectgarbage("count") - before) * 1024 / MACHINES))
