@@ -22,8 +22,8 @@ constexpr const char* package = "bench/packages/varied";
 constexpr int checkedTicks = 600;
 /// As many as the baseline runs.
 constexpr int comparedMachines = 1000;
-/// Enough for every machine's first state to be loaded.
-constexpr int startFrames = 60;
+/// Time enough for every machine's first state to be loaded; they begin together as soon as it is.
+constexpr int startFrames = 300;
 
 /// What the baseline sums up too: each machine's variables and the weight of its state, times its number from 1, and
 /// the global variables. Not a number when a machine is in no state of the package.
