@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include <fmt/core.h>
@@ -59,19 +58,12 @@ void machineTickOwnStates(benchmark::State& state) {
 /// The whole player, headless, with machines of their own states. A run's start and end are left out: the time is
 /// that which more frames add, on the processor.
 void playerMachineTick(benchmark::State& state) {
-    constexpr int startFrames = 2 * ticksPerState;
     constexpr int timedFrames = 100 * ticksPerState;
-    constexpr int samples = 3;
-    const auto bestOf = [](int frames) {
-        const std::string play = fmt::format(R"(exec "$0" play "$1/bench/packages/machines" --headless --frames {} )"
-                                             R"(--set machines={} --set shareStates=false 2>/dev/null)",
-                                             frames, playedMachines);
-        double best = std::numeric_limits<double>::infinity();
-        for (int sample = 0; sample < samples; ++sample) best = std::min(best, runWithPlayer(play).value_or(best));
-        return best;
-    };
+    const std::string options = fmt::format("--set machines={} --set shareStates=false", playedMachines);
     double added = 0;
-    for ([[maybe_unused]] auto round : state) added = bestOf(startFrames + timedFrames) - bestOf(startFrames);
+    for ([[maybe_unused]] auto round : state) {
+        added = secondsOfFrames("bench/packages/machines", options, 2 * ticksPerState, timedFrames);
+    }
     if (!std::isfinite(added)) return state.SkipWithError("the player failed");
     state.counters[nanoseconds] = added * 1e9 / (timedFrames * playedMachines);
 }

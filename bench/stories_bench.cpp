@@ -1,7 +1,6 @@
 #include <array>
 #include <functional>
 
-#include "storyrt/foundation/files.hpp"
 #include "support/measure.hpp"
 #include "support/played_package.hpp"
 #include "support/player_process.hpp"
@@ -16,9 +15,9 @@ void launcherStart(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
         if (!runWithPlayer("exec " + play)) return state.SkipWithError("the player failed");
     }
-    const std::string report = STORYRT_SCRATCH_DIR "/launcher-memory";
-    if (!runWithPlayer("exec time -f %M -o '" + report + "' " + play)) return state.SkipWithError("time failed");
-    state.counters["MB"] = std::stod(*readFile(report)) / 1024;
+    const auto peak = peakBytesOfPlayer(play);
+    if (!peak) return state.SkipWithError("time failed");
+    state.counters["MB"] = *peak / (1024 * 1024);
 }
 
 /// Sets the counters "MB" and "objects" (host objects and tasks) to what the rounds after a first one have added.

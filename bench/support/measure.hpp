@@ -27,7 +27,8 @@ inline constexpr std::string_view lua = "lua5.4";
 inline constexpr std::string_view luajit = "luajit";
 
 /// The whole body of a benchmark with `Iterations(1)`: runs `baselines/SCRIPT.lua` with the words of `arguments` under
-/// the interpreter, and takes the best of the samples that it prints as the benchmark's time.
+/// the interpreter, and takes the best of the samples that it prints ("sample NANOSECONDS" lines) as the benchmark's
+/// time. Any other line "NAME NUMBER" that it prints becomes the counter NAME.
 void runLuaBaseline(benchmark::State& state, std::string_view interpreter, std::string_view script,
                     std::string_view arguments = {});
 

@@ -1,9 +1,15 @@
 #include "support/player_process.hpp"
 
+#include <algorithm>
+#include <limits>
+
+#include <fmt/core.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "storyrt/foundation/files.hpp"
 
 namespace storyrt::bench {
 namespace {
@@ -22,6 +28,25 @@ std::optional<double> runWithPlayer(const std::string& command) {
     if (posix_spawnp(&child, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) return {};
     if (wait4(child, &status, 0, &usage) != child || status != 0) return {};
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+std::optional<double> peakBytesOfPlayer(const std::string& play) {
+    const std::string report = STORYRT_SCRATCH_DIR "/peak-memory";
+    if (!runWithPlayer("exec time -f %M -o '" + report + "' " + play)) return {};
+    const auto kilobytes = readFile(report);
+    return kilobytes ? std::optional(std::stod(*kilobytes) * 1024) : std::nullopt;
+}
+
+double secondsOfFrames(const std::string& package, const std::string& options, int startFrames, int timedFrames,
+                       int samples) {
+    const auto quickest = [&](int frames) {
+        const std::string play =
+            fmt::format(R"(exec "$0" play "$1/{}" --headless --frames {} {} 2>/dev/null)", package, frames, options);
+        double best = std::numeric_limits<double>::infinity();
+        for (int sample = 0; sample < samples; ++sample) best = std::min(best, runWithPlayer(play).value_or(best));
+        return best;
+    };
+    return quickest(startFrames + timedFrames) - quickest(startFrames);
 }
 
 }  // namespace storyrt::bench

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <storyrt/host/audio_manager.hpp>
@@ -42,6 +43,13 @@ struct BlankObject : Interface {
     std::string name;
 };
 
+/// The runtime's components, which the scene drives in each frame.
+struct Driven {
+    Handle<host::Transform> node;
+    Handle<host::ComponentHooks> hooks;
+};
+using DrivenList = std::vector<Driven>;
+
 template <class Interface>
 struct BlankNode : BlankObject<Interface> {
     SRT getLocal() const override { return {}; }
@@ -61,7 +69,21 @@ struct BlankNode : BlankObject<Interface> {
     void setActive(bool) override {}
     void setViewFlags(std::uint32_t) override {}
     void addViewTag(std::string_view) override {}
-    void addComponent(std::string_view, const Handle<host::ComponentHooks>&) override {}
+    void addComponent(std::string_view type, const Handle<host::ComponentHooks>& hooks) override {
+        if (type == host::hookComponent) {
+            hooks_ = hooks;
+            driven->push_back({this, hooks});
+        }
+    }
+    void destroy() override {
+        if (hooks_) hooks_->onDestroy();
+        this->expire();
+    }
+
+    DrivenList* driven = nullptr;  ///< The scene's.
+
+private:
+    Handle<host::ComponentHooks> hooks_;
 };
 
 struct BlankCamera final : BlankNode<host::Camera> {
@@ -92,15 +114,13 @@ struct BlankRenderGraph final : BlankObject<host::RenderGraph> {
     Handle<host::RenderView> findNodeView(std::string_view) const override { return {}; }
 };
 
-/// Makes the kinds of object that every story needs.
+/// Makes the kinds of object that every story needs, and runs the runtime's components on them.
 struct BlankScene final : BlankObject<host::Scene> {
     Handle<host::Transform> createTransform(std::string_view id) override {
-        return create<BlankNode<host::Transform>>(objects, id);
+        return node<BlankNode<host::Transform>>(id);
     }
-    Handle<host::Camera> createCamera(std::string_view id) override { return create<BlankCamera>(objects, id); }
-    Handle<host::Actor> createActor(std::string_view id, std::string_view) override {
-        return create<BlankActor>(objects, id);
-    }
+    Handle<host::Camera> createCamera(std::string_view id) override { return node<BlankCamera>(id); }
+    Handle<host::Actor> createActor(std::string_view id, std::string_view) override { return node<BlankActor>(id); }
     Handle<host::Transform> createActorRef(std::string_view, host::Transform&) override { return {}; }
     Handle<host::Light> createLight(std::string_view) override { return {}; }
     Handle<host::Projector> createProjector(std::string_view) override { return {}; }
@@ -117,9 +137,28 @@ struct BlankScene final : BlankObject<host::Scene> {
     Handle<host::Transform> find(std::string_view) const override { return {}; }
     TablePtr inspect() const override { return {}; }
     void setActiveSegment(std::string_view) override {}
-    void update() override {}
+    /// Every update and then every late update. A hook may add or destroy nodes, so this goes by index.
+    void update() override {
+        std::erase_if(driven, [](const Driven& entry) { return !entry.node || !entry.hooks; });
+        const std::size_t count = driven.size();
+        for (const auto hook : {&host::ComponentHooks::onUpdate, &host::ComponentHooks::onLateUpdate}) {
+            for (std::size_t index = 0; index < count; ++index) {
+                const Driven entry = driven[index];
+                if (entry.node && entry.hooks) (entry.hooks.get()->*hook)();
+            }
+        }
+    }
 
     Objects objects;
+    DrivenList driven;
+
+private:
+    template <class T>
+    T* node(std::string_view id) {
+        T* made = create<T>(objects, id);
+        made->driven = &driven;
+        return made;
+    }
 };
 
 }  // namespace blank

@@ -1,7 +1,9 @@
-// The least program that embeds storyrt: an engine that does nothing, and a story that says hello.
+// The least program that embeds storyrt: an engine that does little more than run the runtime's components, and a
+// story that says hello to a viewer who looks at its star.
 
 #include <storyrt/app/runtime.hpp>
 #include <storyrt/foundation/table.hpp>
+#include <storyrt/foundation/value_math.hpp>
 
 #include "blank_engine.hpp"
 
@@ -18,10 +20,28 @@ struct Content final : storyrt::host::ModuleLoader {
         def.ensure("atmospherics").set("DefaultAtmospherics", Table::record({{"type", "Atmospherics"}}));
         def.ensure("rgraph").set("defaultrg", Table::make());
 
-        const auto greet = Table::list({"logMessage", Table::list({"Hello from the story."})});
-        const auto action = Table::record({{"time", 1}, {"commands", Table::list({greet, Table::list({"exit"})})}});
-        const auto states = Table::record({{"hello", Table::record({{"actions", Table::list({action})}})}});
-        const auto machine = Table::list({"Main", states, "hello"});
+        // The camera looks along -Z from the origin, so its gaze meets this sphere: the look-at trigger, a component,
+        // broadcasts "seen" once the scene has run its hooks.
+        const auto volume = Table::record({{"offset", storyrt::toValue(storyrt::Vector3(0, 0, -8))}, {"radius", 1}});
+        const auto trigger =
+            Table::record({{"type", "LookAtTrigger"}, {"onenter", "seen"}, {"volumes", Table::list({volume})}});
+        def.ensure("actors").set("star",
+                                 Table::record({{"type", "Transform"}, {"components", Table::list({trigger})}}));
+
+        const auto say = [](std::string_view text) {
+            const auto log = Table::list({"logMessage", Table::list({text})});
+            return Table::list({log, Table::list({"exit"})});
+        };
+        const auto show = Table::record({{"onevent", "begin"}, {"command", Table::list({"startSegment"})}});
+        const auto giveUp = Table::record({{"time", 10}, {"commands", say("Nobody looked at the star.")}});
+        const auto seen = Table::record({{"onevent", "seen"}, {"dest", "hello"}, {"interrupt", true}});
+        const auto wait = Table::record({{"active", Table::list({"star"})},
+                                         {"actions", Table::list({show, giveUp})},
+                                         {"transitions", Table::list({seen})}});
+        const auto greet = Table::record({{"time", 0}, {"commands", say("Hello from the story.")}});
+        const auto hello = Table::record({{"actions", Table::list({greet})}});
+        const auto states = Table::record({{"wait", wait}, {"hello", hello}});
+        const auto machine = Table::list({"Main", states, "wait"});
         def.set("story", Table::record({{"camera", "MainCamera"}, {"statemachines", Table::list({machine})}}));
         return globals;
     }

@@ -16,5 +16,6 @@ printf '#include <storyrt/story/story.hpp>\n#include "blank_engine.hpp"\n' >"$sc
 # shellcheck disable=SC2086
 c++ -std=c++20 $strict -I"$scratch/prefix/include" -I"$source/examples/embed" -fsyntax-only "$scratch/order.cpp"
 
+# The look-at trigger, a component of the runtime, let the story say hello.
 grep -q 'Hello from the story.' "$scratch/log"
 ! { ldd "$scratch/embed/embed"; cat "$scratch"/prefix/lib*/cmake/storyrt/*; } | grep -iE 'SDL2|\b(lib)?lua'

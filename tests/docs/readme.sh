@@ -1,5 +1,6 @@
 #!/bin/bash
-# Plays the README's first story and runs each of its player commands, headless.
+# Plays the README's first story and runs each of its player commands as written, headless. Each must end by itself:
+# a newcomer who copies one has no other way to stop it.
 set -euo pipefail
 source=$1 player=$2
 
@@ -11,10 +12,13 @@ mkdir -p hello/scripts/data
 sed -n '/^```lua/,/^```/{/^```/!p}' "$source/README.md" >hello/scripts/data/package.lua
 
 sed -n 's|^    build/release/storyplayer ||p' "$source/README.md" | while read -ra arguments; do
-    [[ ${arguments[*]} == *--frames* ]] || arguments+=(--headless --frames 300)
-    "$player" "${arguments[@]}" 2>&1 | tee -a log
+    if ! timeout 120 "$player" "${arguments[@]}" --headless </dev/null >>log 2>&1; then
+        echo "failed or never ended: storyplayer ${arguments[*]}" >&2
+        exit 1
+    fi
 done
 
 grep -q 'Hello, world!' log
+grep -q 'Thank you for coming.' log
 test -s toolbox.png
 ! grep -E '^(warning|error): ' log

@@ -140,7 +140,9 @@ void addOutputCommands(Commands& commands, Story& story) {
                  {text("Message", "Message to log.").required()},
                  [&story](const Call& call) { story.log().message(call.text(0)); });
     commands.add("viewUrl", {.label = "View Url", .category = Category::Util},
-                 {text("Uri", "Url to go to.").byDefault("https://example.org").required()},
+                 {text("Uri", "Url to go to: only an http or https address is opened.")
+                      .byDefault("https://example.org")
+                      .required()},
                  [&story](const Call& call) { viewUrl(story, call); });
     commands.add("datapoint", {.label = "Data Point", .category = Category::Story},
                  {text("Data point", "The name of a data point of interest.").required(),

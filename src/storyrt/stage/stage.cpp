@@ -34,14 +34,6 @@ void Stage::initScene() {
     scene_ = createScene();
 }
 
-void Stage::initFactory() {
-    factory_.setScene(scene_);
-}
-
-void Stage::destroyFactory() {
-    factory_.setScene({});
-}
-
 void Stage::destroyScene() {
     resourceGroups_.destroyAllResourceGroups();
     destroyAllObjects();
@@ -51,20 +43,16 @@ void Stage::destroyScene() {
     audioListenerPos.reset();
 }
 
+void Stage::initFactory() {
+    factory_.setScene(scene_);
+}
+
+void Stage::destroyFactory() {
+    factory_.setScene({});
+}
+
 void Stage::initScheduler() {
     scheduler_.emplace(tasks(), "MainScheduler");
-}
-
-void Stage::initDispatcher() {
-    dispatcher_.emplace(*scheduler_);
-}
-
-void Stage::destroyDispatcher() {
-    dispatcher_.reset();
-}
-
-void Stage::initCleanupScheduler() {
-    cleanupScheduler_.emplace("CleanupScheduler", *scheduler_);
 }
 
 void Stage::destroyScheduler() {
@@ -73,6 +61,18 @@ void Stage::destroyScheduler() {
     scheduler_.reset();
     // Only now, since a suspended task may have been in the middle of a machine's update.
     machines_.clear();
+}
+
+void Stage::initCleanupScheduler() {
+    cleanupScheduler_.emplace("CleanupScheduler", *scheduler_);
+}
+
+void Stage::initDispatcher() {
+    dispatcher_.emplace(*scheduler_);
+}
+
+void Stage::destroyDispatcher() {
+    dispatcher_.reset();
 }
 
 void Stage::initCameras() {

@@ -102,18 +102,19 @@ protected:
     /// Called after buffering has paused or resumed the story clock.
     virtual void onClockChanged() = 0;
 
-    // The stage's steps of the story's lifecycle.
+    // The stage's steps of the story's lifecycle, each beside its undoing.
     void initScene();
+    /// The factory must be gone first.
+    void destroyScene();
     /// Objects are made on the scene from here on, until `destroyFactory`.
     void initFactory();
     void destroyFactory();
-    /// The factory must be gone first.
-    void destroyScene();
     void initScheduler();
-    void initDispatcher();
-    void initCleanupScheduler();
-    void destroyDispatcher();
+    /// The cleanup scheduler and the machines go with the main scheduler.
     void destroyScheduler();
+    void initCleanupScheduler();
+    void initDispatcher();
+    void destroyDispatcher();
     void initCameras();
     void destroyCameras();
     /// Ends all buffering, and lets the clock run whatever had stopped it.

@@ -1,5 +1,7 @@
 #include "storyrt/story/story.hpp"
 
+#include <ranges>
+
 #include <fmt/core.h>
 
 #include "storyrt/host/analytics.hpp"
@@ -22,34 +24,57 @@ Story::Story(Environment& environment) : Stage(environment) {}
 
 Story::~Story() = default;
 
+std::span<const Story::Step> Story::steps() {
+    static constexpr Step steps[] = {
+        {&Story::initScene, &Story::destroyScene},
+        {&Story::initFactory, &Story::destroyFactory},
+        {&Story::initScheduler, &Story::destroyTasks},
+        {&Story::initDispatcher, &Story::destroyDispatcher},
+        {&Story::initCameras, &Story::destroyCameras},
+        {&Story::initAtmospherics, &Story::destroyAtmospherics},
+        {&Story::initAudio, &Story::destroyAudio},
+        {&Story::initProfiler, &Story::destroyProfiler},
+        // The machines go with the scheduler.
+        {&Story::initStateMachines, nullptr},
+        {&Story::initAnalytics, &Story::destroyAnalytics},
+        {&Story::initVideos, &Story::destroyVideos},
+        {&Story::initManagers, &Story::destroyManagers},
+        {&Story::initInteractionDetector, nullptr},
+    };
+    return steps;
+}
+
 void Story::initialize() {
     log().message("Story_initialize");
     requireDefaultRenderGraph(definitions());
+    started_ = false;
     if (host().platform().candidate) debug().switchOff();
     host().system().setNiceness(-9, 4);
-    initScene();
-    initFactory();
-    initScheduler();
-    initDispatcher();
-    initCameras();
-    initAtmospherics();
-    initAudio();
-    initProfiler();
-    initStateMachines();
-    initAnalytics();
-    initVideos();
-    started_ = false;
-    initMotionControllers();
-    applyThreadSettings();
-    initHUD();
-    interactionDetector_.reset();
+    for (const Step& step : steps()) (this->*step.make)();
     if (firstReshape_) rebuildDisplay();
+}
+
+void Story::terminate() {
+    log().message("Story_terminate");
+    started_ = false;
+    // The host keeps the render graphs, and the display mode has nothing to undo.
+    for (const Step& step : steps() | std::views::reverse) {
+        if (step.undo) (this->*step.undo)();
+    }
+    host().system().reset();
 }
 
 void Story::rebuildDisplay() {
     // A restart: the render graphs of the previous run went with its scene, and its rig may have faded the picture out.
     initDisplay();
     host().displayDevice().setOutputAlpha(1);
+}
+
+void Story::destroyTasks() {
+    // The machines go with the scheduler. So do the restore task and whatever buffering the tasks held.
+    destroyScheduler();
+    saves_.abandonRestore();
+    releaseClock();
 }
 
 void Story::initAtmospherics() {
@@ -99,25 +124,39 @@ void Story::initAnalytics() {
     host().analytics().start(host().platform().package);
 }
 
+void Story::destroyAnalytics() {
+    host().analytics().stop();
+}
+
 void Story::initVideos() {
     videos().create(host(), definitions(), *scene(), maincamera() ? maincamera()->camera() : nullptr);
 }
 
-void Story::initMotionControllers() {
-    const auto limit = definitions().settings()["display"]["stereo"]["maxMotionControllers"];
-    motionControllerManager_.emplace(*this).maxMotionControllers = limit.number(0);
+void Story::destroyVideos() {
+    videos().destroy();
 }
 
-void Story::applyThreadSettings() {
-    const auto threads = definitions().settings()["multithreading"];
-    auto* jobManager = host().jobManager();
-    if (!threads || !jobManager) return;
-    jobManager->setMultithreaded(threads["enabled"].flag());
-    jobManager->setActiveThreadCount(threads["threadCount"].integer(2));
-}
+void Story::initManagers() {
+    const auto settings = definitions().settings();
+    motionControllerManager_.emplace(*this).maxMotionControllers =
+        settings["display"]["stereo"]["maxMotionControllers"].number(0);
 
-void Story::initHUD() {
+    const auto threads = settings["multithreading"];
+    if (auto* jobManager = host().jobManager(); threads && jobManager) {
+        jobManager->setMultithreaded(threads["enabled"].flag());
+        jobManager->setActiveThreadCount(threads["threadCount"].integer(2));
+    }
+
     hudManager_.emplace(*this).createHUD(progressHud, progressHud);
+}
+
+void Story::destroyManagers() {
+    motionControllerManager_.reset();
+    hudManager_.reset();
+}
+
+void Story::initInteractionDetector() {
+    interactionDetector_.reset();
 }
 
 void Story::initDisplay() {
@@ -170,32 +209,6 @@ void Story::waitForPreloadSyncTask() {
 
 void Story::stop() {
     scheduler().reset();
-}
-
-void Story::terminate() {
-    log().message("Story_terminate");
-    started_ = false;
-    motionControllerManager_.reset();
-    hudManager_.reset();
-    videos().destroy();
-    host().analytics().stop();
-    destroyProfiler();
-    destroyAudio();
-    destroyAtmospherics();
-    // The host keeps the render graphs, and the display mode has nothing to undo.
-    destroyCameras();
-    destroyDispatcher();
-    destroyScheduler();
-    destroyFactory();
-    destroyScene();
-    host().system().reset();
-}
-
-void Story::destroyScheduler() {
-    // The machines go with it. So do the restore task and whatever buffering the tasks held.
-    Stage::destroyScheduler();
-    saves_.abandonRestore();
-    releaseClock();
 }
 
 void Story::restart() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "storyrt/audio/audio_manager.hpp"
 #include "storyrt/camera/camera_controllers.hpp"
 #include "storyrt/interaction/interaction_detector.hpp"
@@ -58,7 +60,15 @@ private:
 
     void onClockChanged() override;
 
-    // The steps of `initialize` and `terminate`.
+    /// A step of `initialize`, and what `terminate` does to undo it, if anything.
+    struct Step {
+        void (Story::*make)();
+        void (Story::*undo)();
+    };
+    /// In the order of `initialize`; `terminate` takes them backwards.
+    static std::span<const Step> steps();
+
+    void destroyTasks();
     void initAtmospherics();
     void destroyAtmospherics();
     void initAudio();
@@ -68,11 +78,12 @@ private:
     void initStateMachines();
     [[noreturn]] void fsmUpdateTask();
     void initAnalytics();
+    void destroyAnalytics();
     void initVideos();
-    void initMotionControllers();
-    void applyThreadSettings();
-    void initHUD();
-    void destroyScheduler();
+    void destroyVideos();
+    void initManagers();
+    void destroyManagers();
+    void initInteractionDetector();
     void rebuildDisplay();
 
     void initDisplay();

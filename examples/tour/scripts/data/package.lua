@@ -1,6 +1,6 @@
 -- The tour: a garden with a lantern to the left and a gate to the right. Look at the lantern, and then at the gate.
 --
---     storyplayer play examples/tour                                     drag the mouse to look around
+--     storyplayer play examples/tour                                     in a window: drag the mouse to look around
 --     storyplayer play examples/tour --input examples/tour/walk.jsonl    or let a script do the looking
 --
 -- The player runs this module. Together the modules fill `def`, the definition tree; nothing here runs during the story.
