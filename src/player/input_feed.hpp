@@ -12,25 +12,20 @@ namespace player {
 /// Feeds an input script from a file or, for the path "-", from standard input.
 class InputFeed {
 public:
-    /// Standard input is read up to this much a frame, so that a writer that never stops costs a frame little.
-    static constexpr std::size_t bytesPerFrame = 65536;
-    /// Past this many lines of standard input that wait for their frame, the rest is left unread until some apply.
-    static constexpr std::size_t mostWaiting = 10000;
-    static constexpr std::size_t longestLine = std::size_t{1} << 20;
-
     InputFeed(std::string path, devhost::InputScript& script, storyrt::LogSink& log)
         : path_(std::move(path)), script_(script), log_(log) {}
 
     /// A file is read whole at once.
     storyrt::Result<> open();
-    /// Takes the lines that standard input has ready, without waiting for more.
+    /// Takes a part of the lines that standard input has ready, without waiting for more. While many wait for their
+    /// frame, it takes none.
     storyrt::Result<> readAvailable();
 
 private:
     bool isStandardInput() const { return path_ == "-"; }
     std::string name() const { return isStandardInput() ? "standard input" : path_; }
     /// Hands on the lines that are whole, and all that is left once the input has ended.
-    storyrt::Result<> addLines(bool ended);
+    storyrt::Result<> addLines();
 
     std::string path_;
     devhost::InputScript& script_;

@@ -127,9 +127,10 @@ Result<File> File::open(const std::string& path, Access access, std::string name
     struct stat status {};
     if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return notRegular(name);
     // A pipe that has appeared since would wait here for its other end; this way it fails, or opens and is refused.
-    File file(::open(path.c_str(), flagsFor(access) | O_NONBLOCK | O_CLOEXEC, 0666), std::move(name), true, true);
-    if (file.descriptor_ < 0) return errno == ENXIO ? notRegular(file.name_) : file.systemFailure();
-    if (!isRegular(file.descriptor_)) return notRegular(file.name_);
+    const int descriptor = ::open(path.c_str(), flagsFor(access) | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (descriptor < 0) return errno == ENXIO ? notRegular(name) : storyrt::systemFailure(name);
+    File file(descriptor, std::move(name), true, true);
+    if (!isRegular(descriptor)) return notRegular(file.name_);
     if (access == Access::Write && ::ftruncate(file.descriptor_, 0) != 0) return file.systemFailure();
     return file;
 }
