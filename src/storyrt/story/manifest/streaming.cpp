@@ -186,10 +186,12 @@ Result<> generateStreamingData(Environment& environment) {
     try {
         xml = ManifestBuilder(environment).build().toXml();
     } catch (const ContentTooLarge& error) {
-        return Failure{fmt::format("No manifest: {}", error.what())};
+        Failure refused{fmt::format("No manifest: {}", error.what())};
+        environment.log.error(refused.message);
+        return refused;
     }
     auto written = replaceFile(rawFolder(environment) + "/streaming-assets.xml", xml);
-    if (!written) environment.log.message("Unable to create asset file:" + written.failure().message);
+    if (!written) environment.log.error("Unable to create asset file:" + written.failure().message);
     return written;
 }
 
