@@ -48,8 +48,8 @@ private:
     alignas(std::max(alignment, std::size_t{64})) std::byte nearby_[nearbyBlocks * bytes];
 };
 
-/// Takes the objects that `std::allocate_shared` makes from `Blocks`, one at a time. Whether one fits a block is checked
-/// when it is compiled, for the type that it really allocates: the object with the counts beside it.
+/// Takes the objects that `std::allocate_shared` makes from `Blocks`, one at a time. Whether one fits a block is
+/// checked when it is compiled, for the type that it really allocates: the object with the counts beside it.
 template <class T, class Blocks>
 class BlockAllocator {
 public:

@@ -132,7 +132,8 @@ void StateReader::readTransitions(StateDef& state, StatePlan& plan, Variables& l
         if (!budget_.afford(definition, textWeight(definition.value()["dest"]))) break;
         checkKeys(definition, transitionKeys, "a transition");
         // `sync = true` is as good as a record.
-        if (const Definition sync = definition["sync"]; sync.value().table()) checkKeys(sync, syncKeys, "a sync record");
+        if (const Definition sync = definition["sync"]; sync.value().table())
+            checkKeys(sync, syncKeys, "a sync record");
         plan.transitions.push_back({readGuarded(definition, state, plan, locals), readEvent(definition["onevent"]),
                                     definition["dest"].text(""), plan.transitions.size(),
                                     definition["interrupt"].flag(), definition["pendingDownload"].flag(),
