@@ -41,20 +41,26 @@ void StateDef::shareRecordWith(StateDef& other) {
     nextAlike_ = &other;
 }
 
+void StateDef::sortOnEntry(std::vector<Value> actions) {
+    reordering_ = std::make_unique<Reordering>(std::move(actions));
+}
+
 void StateDef::followOrder(SortedLists& sorted) {
-    if (!actionsByTime.empty()) {
-        Table* list = raw.value()["actions"].table();
-        if (raw.value()["sorted"] == false && list) {
-            int position = 0;
-            for (const Value& action : actionsByTime) list->set(++position, action);
+    Table* list = raw.value()["actions"].table();
+    if (reordering_ && !reordering_->replaced) {
+        if (raw.value()["sorted"] == false) {
+            if (list) {
+                int position = 0;
+                for (const Value& action : reordering_->actionsByTime) list->set(++position, action);
+                sorted.insert(list);
+            }
             raw.value().table()->set("sorted", true);
-            sorted.insert(list);
         }
-        actionsByTime.clear();
-        actionsByTime.shrink_to_fit();
-    } else if (sorted.contains(unsortedActions)) {
-        replaced_ = std::exchange(plan, plan->sortedByTime());
-        unsortedActions = nullptr;
+        reordering_.reset();
+    } else if (list && sorted.contains(list)) {
+        reordering_ = std::make_unique<Reordering>(std::vector<Value>(), plan);
+        plan = plan->sortedByTime();
+        mayBeSorted = false;
     }
 }
 

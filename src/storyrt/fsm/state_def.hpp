@@ -118,19 +118,11 @@ struct alignas(64) StateDef {
     /// Before a state is made from it: the first one sorts the actions in the definition when it asks for that, and
     /// one whose list of actions has been sorted since it was read follows that order from then on.
     void beforeEntry(SortedLists& sorted) {
-        if (!actionsByTime.empty() || (unsortedActions && !sorted.empty())) followOrder(sorted);
+        if ((reordering_ && !reordering_->replaced) || (mayBeSorted && !sorted.empty())) followOrder(sorted);
     }
 
     /// Null when the state table lacks the transition's `dest`.
     StateDef* destinationOf(const Transition& transition) const { return destinations[transition.index]; }
-
-    std::shared_ptr<const StatePlan> plan;
-    std::optional<double> duration;  ///< Seconds of one pass; a state without one never ends.
-    bool looping = false;
-    std::vector<CallSource> sources;
-    std::optional<double> loopcount;
-    /// By the index of each transition of the plan.
-    std::vector<StateDef*> destinations;
 
     /// The limits that its entries have reached, each told once.
     struct Warned {
@@ -138,24 +130,38 @@ struct alignas(64) StateDef {
         bool passes = false;
     };
 
+    std::shared_ptr<const StatePlan> plan;
+    std::optional<double> duration;  ///< Seconds of one pass; a state without one never ends.
+    bool looping = false;
+    Warned warned;
+    /// Whether its plan runs its list of actions as it is written, and a state that shares the list may yet sort it.
+    bool mayBeSorted = false;
+    std::vector<CallSource> sources;
+    std::optional<double> loopcount;
+    /// By the index of each transition of the plan.
+    std::vector<StateDef*> destinations;
+
     std::string name;
     std::vector<std::string> active;
     std::vector<std::string> destroy;
     Definition raw;
-    Warned warned;
 
     /// For a definition that sorts its actions: the actions as they are to stand in it once it has been entered.
-    std::vector<Value> actionsByTime;
-    /// The list of actions that the plan runs in the order written, while a state that shares it may yet sort it.
-    const Table* unsortedActions = nullptr;
+    void sortOnEntry(std::vector<Value> actions);
 
 private:
+    /// What a change of the order of its actions needs, which few states have.
+    struct Reordering {
+        std::vector<Value> actionsByTime;
+        /// The plan that a sorted one has replaced, for the entries that still run it.
+        std::shared_ptr<const StatePlan> replaced;
+    };
+
     void followOrder(SortedLists& sorted);
 
+    std::unique_ptr<Reordering> reordering_;
     /// The next state in the ring of those of other tables with the very same definition; null when there is none.
     StateDef* nextAlike_ = nullptr;
-    /// The plan that a sorted one has replaced, for the entries that still run it.
-    std::shared_ptr<const StatePlan> replaced_;
 };
 
 }  // namespace storyrt

@@ -101,9 +101,11 @@ void StateReader::readActions(StateDef& state, StatePlan& plan, Variables& local
         // Its definition is sorted only once a state is made from it: until then, others that hold the list run it
         // as it is written.
         std::ranges::stable_sort(definitions, {}, [](const Definition& action) { return sortingTime(action.value()); });
-        for (const Definition& action : definitions) state.actionsByTime.push_back(action.value());
-    } else if (const Table* list = state.raw.value()["actions"].table()) {
-        state.unsortedActions = list;
+        std::vector<Value> actions;
+        for (const Definition& action : definitions) actions.push_back(action.value());
+        state.sortOnEntry(std::move(actions));
+    } else {
+        state.mayBeSorted = !definitions.empty();
     }
     for (const Definition& definition : definitions) {
         if (!definition.table()) continue;
