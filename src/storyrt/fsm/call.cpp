@@ -22,7 +22,7 @@ std::optional<std::string_view> Arguments::findText(std::size_t index) const {
     const Value& value = arg(index);
     if (value.text()) return *value.text();
     if (value.number()) {
-        auto& spelled = site_.numbersAsText[index];
+        auto& spelled = site_.remembered.numbersAsText[index];
         if (spelled.empty()) spelled = toText(value);
         return spelled;
     }
@@ -47,8 +47,8 @@ void Arguments::warn(std::string_view problem) const {
 }
 
 void Arguments::report(std::size_t index, Value::Kind expected) const {
-    if (index >= maxArguments || site_.reported[index]) return;
-    site_.reported[index] = true;
+    if (index >= maxArguments || site_.remembered.reported[index]) return;
+    site_.remembered.reported[index] = true;
     const auto found = arg(index).isNil() ? "nothing" : fmt::format("a {}", kindName(arg(index).kind()));
     warn(fmt::format("expected a {} as argument {}, found {}", kindName(expected), index + 1, found));
 }

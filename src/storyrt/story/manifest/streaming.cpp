@@ -18,7 +18,8 @@ namespace storyrt {
 namespace {
 
 constexpr std::string_view startUpFont = "common:fonts/courier_default_14.fnt";
-constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
+/// A limit of weight that any count stays below.
+constexpr std::size_t uncapped = std::numeric_limits<std::size_t>::max();
 
 std::string pathOf(std::string uri) {
     std::ranges::replace(uri, ':', '/');
@@ -27,7 +28,7 @@ std::string pathOf(std::string uri) {
 
 /// Of the entries of a list or a record, and of the records in it.
 std::size_t entriesOf(const Definition& definition) {
-    return weight(definition.value(), 2, unlimited);
+    return weight(definition.value(), 2, uncapped);
 }
 
 std::string rawFolder(const Environment& environment) {
@@ -164,7 +165,7 @@ private:
     void addMachine(const Definition& row) {
         Manifest::Machine machine{.name = row[1].text(""), .initialState = row[3].text("")};
         if (row[2].table()) {
-            spend(row[2], weight(row[2].value(), 1, unlimited));
+            spend(row[2], weight(row[2].value(), 1, uncapped));
             auto& states = machine.states.emplace();
             for (const auto& state : row[2].fields()) states.push_back(addState(machine.name, state));
         }
