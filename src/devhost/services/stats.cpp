@@ -37,6 +37,7 @@ void Stats::createLogger(const host::StatLogger& logger) {
     OutputFile file;
     if (Result<> opened = file.open(*path); !opened)
         return outputs_.report({"Cannot write " + opened.failure().message});
+    outputs_.claim(*path);
     loggers_.push_back({logger, std::move(file)});
     writeLine(loggers_.back(), logger.columns);
 }
