@@ -49,7 +49,7 @@ double timeOf(const Definition& action) {
 
 /// Orders the actions by time, in the definition as well, when the state asks for it.
 void sortIfAsked(const Definition& state, std::vector<Definition>& actions) {
-    if (state.value()["sorted"] != false) return;
+    if (state["sorted"].flag(true)) return;
     std::stable_sort(actions.begin(), actions.end(),
                      [](const auto& a, const auto& b) { return timeOf(a) < timeOf(b); });
     int position = 0;
