@@ -1,6 +1,5 @@
-#include <gmock/gmock.h>
-
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "support/audio_story.hpp"
 #include "support/test_story.hpp"
@@ -18,9 +17,9 @@ struct FlagCase {
     const char* wrongKind;  ///< Null where no warning is due.
 };
 
-constexpr FlagCase flagCases[] = {{"true", true, nullptr},      {"false", false, nullptr}, {"\"false\"", false, "string"},
-                                  {"\"true\"", false, "string"}, {"1", false, "number"},   {"0", false, "number"},
-                                  {"{}", false, "table"}};
+constexpr FlagCase flagCases[] = {
+    {"true", true, nullptr}, {"false", false, nullptr}, {"\"false\"", false, "string"}, {"\"true\"", false, "string"},
+    {"1", false, "number"},  {"0", false, "number"},    {"{}", false, "table"}};
 
 std::string wrongFlag(std::string_view path, const FlagCase& given) {
     return fmt::format("{}: expected a boolean, found a {}; using false (the default)", path, given.wrongKind);

@@ -1,7 +1,6 @@
 #include <filesystem>
 
 #include <fmt/core.h>
-
 #include <gmock/gmock.h>
 
 #include "storyrt/camera/rig/camera_rig_controller.hpp"
@@ -186,8 +185,13 @@ TEST(HostileContent, NoPictureReplacesASaveOrAFileOfThePlayer) {
     test::TempFolder folder;
     const std::vector<std::string> kept = {"saves/quicksave_1.dat", "saves/quicksave_1.tga", "_cp_1.tga",
                                            "pack/scripts/data/override.lua"};
-    const std::vector<std::string> refused = {"saves/quicksave_1.dat", "pics/quicksave_[#].dat", "_cp_[#].tga",
-                                              "./saves/quicksave_1.tga", "trace", "input", "link",
+    const std::vector<std::string> refused = {"saves/quicksave_1.dat",
+                                              "pics/quicksave_[#].dat",
+                                              "_cp_[#].tga",
+                                              "./saves/quicksave_1.tga",
+                                              "trace",
+                                              "input",
+                                              "link",
                                               "pack/scripts/data/override.lua"};
     std::string captures;
     for (const auto& path : refused) captures += fmt::format(R"({{"renderToDisk", {{"on", "{}"}}}}, )", path);
@@ -205,17 +209,18 @@ TEST(HostileContent, NoPictureReplacesASaveOrAFileOfThePlayer) {
     std::filesystem::create_directory_symlink("saves", folder / "pics");
     std::filesystem::create_symlink("trace", folder / "link");
 
-    const auto outcome = test::runPlayer({"play", "pack", "--headless", "--frames", "3", "--size", "8x8", "--input",
-                                          "input", "--trace", "trace"},
-                                         folder.path());
+    const auto outcome = test::runPlayer(
+        {"play", "pack", "--headless", "--frames", "3", "--size", "8x8", "--input", "input", "--trace", "trace"},
+        folder.path());
     ASSERT_EQ(outcome.status, 1) << outcome.errors;
     for (const auto& path : kept) EXPECT_EQ(folder.read(path), "mine") << path;
     EXPECT_EQ(folder.read("input"), input);
     EXPECT_THAT(folder.read("trace"), testing::StartsWith(R"({"frame": 1,)"));
     for (const auto& path : refused) {
-        EXPECT_THAT(outcome.errors, testing::HasSubstr(fmt::format("warning: def.story.statemachines[1][2].start.actions[1]"
-                                                                   ".commands[{}]: renderToDisk: RenderToDisk: ./{} would write over ",
-                                                                   &path - refused.data() + 1, path)))
+        EXPECT_THAT(outcome.errors,
+                    testing::HasSubstr(fmt::format("warning: def.story.statemachines[1][2].start.actions[1]"
+                                                   ".commands[{}]: renderToDisk: RenderToDisk: ./{} would write over ",
+                                                   &path - refused.data() + 1, path)))
             << path;
     }
     EXPECT_TRUE(std::filesystem::exists(folder / "shots/000.tga"));
@@ -225,7 +230,8 @@ TEST(HostileContent, NoPictureReplacesASaveOrAFileOfThePlayer) {
 TEST(HostileContent, NoPictureReplacesTheStatisticsOfTheEngine) {
     TestStory test(R"(machine("Main", {start = {actions = {at(0, {"renderToDisk", {"on", "stats.csv"}})}}}))",
                    {.until = StoryOptions::Until::Loaded, .settings = {{"stats", "true"}}});
-    test.engine.stats()->createLogger({.filename = "stats.csv", .columns = {"frames::tsecs"}, .intervalMilliseconds = 0});
+    test.engine.stats()->createLogger(
+        {.filename = "stats.csv", .columns = {"frames::tsecs"}, .intervalMilliseconds = 0});
     test.initialize();
     test.passPreloadBarrier();
     test.frames(3);

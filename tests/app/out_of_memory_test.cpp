@@ -63,7 +63,8 @@ TEST(OutOfMemory, ReadingTheDefinitionsSaysWhatItWasReading) {
 }
 
 TEST(OutOfMemory, StartingTheStorySaysWhichStepFailed) {
-    TestStory test(R"(for i = 1, 20000 do machine("M" .. i, {start = {}}) end)", {.until = StoryOptions::Until::Loaded});
+    TestStory test(R"(for i = 1, 20000 do machine("M" .. i, {start = {}}) end)",
+                   {.until = StoryOptions::Until::Loaded});
     {
         const RefusingLargeBlocks refusing;
         EXPECT_THROW(test.initialize(), std::runtime_error);

@@ -21,11 +21,14 @@ TEST(ProtectedPaths, APatternIsRefusedWhereAnyOfItsNumbersWouldHitAProtectedPath
         const char* path;
         bool refused;
     } cases[] = {
-        {"trace.jsonl", true},         {"./shots/../trace.jsonl", true}, {"trace[#].jsonl", false},
-        {"trace.json[#]", false},      {"tr[#]ace.jsonl", false},        {"saves/a.dat", true},
-        {"pics/[####].dat", true},     {"save[#]/a.dat", false},         {"saves[#]/a.dat", false},
-        {"_cp_1.tga", true},           {"_cp[#].tga", false},            {"_c[#]p_1.tga", false},
-        {"_cp_[#].tga", true},         {"shots/[###].tga", false},       {"cp_1.tga", false},
+        {"trace.jsonl", true},     {"./shots/../trace.jsonl", true},
+        {"trace[#].jsonl", false}, {"trace.json[#]", false},
+        {"tr[#]ace.jsonl", false}, {"saves/a.dat", true},
+        {"pics/[####].dat", true}, {"save[#]/a.dat", false},
+        {"saves[#]/a.dat", false}, {"_cp_1.tga", true},
+        {"_cp[#].tga", false},     {"_c[#]p_1.tga", false},
+        {"_cp_[#].tga", true},     {"shots/[###].tga", false},
+        {"cp_1.tga", false},
     };
     for (const auto& given : cases) {
         EXPECT_EQ(paths.overwrittenBy(folder / given.path).has_value(), given.refused) << given.path;

@@ -162,7 +162,9 @@ TEST(Manifest, ChargesEachWalkOfAClipListToTheSameLimits) {
     EXPECT_EQ(written.failure().message, "No manifest: the state machines pass the limits of the content");
     EXPECT_EQ(test.log.count("more than 500000 entries"), 1);
     // It stops at the state whose walk passes the limit, long before the last.
-    EXPECT_EQ(test.log.count("def.story.statemachines[1][2].s125.active: the state machines have more than 500000 entries"), 1)
+    EXPECT_EQ(
+        test.log.count("def.story.statemachines[1][2].s125.active: the state machines have more than 500000 entries"),
+        1)
         << testing::PrintToString(test.log.errors);
 }
 

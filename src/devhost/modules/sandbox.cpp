@@ -56,16 +56,17 @@ Result<> Sandbox::setGlobals(const Value& record) {
 
 Result<Value> Sandbox::globals(std::initializer_list<const char*> names) {
     Value record;
-    const Result<> read = protect(source_.package + ": reading what the modules left in their globals", [&](lua_State* lua) {
-        lua_pushglobaltable(lua);
-        lua_newtable(lua);
-        for (const char* name : names) {
-            lua_pushstring(lua, name);
-            lua_rawget(lua, 1);
-            lua_setfield(lua, 2, name);
-        }
-        record = valueAt(lua, 2, log_);
-    });
+    const Result<> read =
+        protect(source_.package + ": reading what the modules left in their globals", [&](lua_State* lua) {
+            lua_pushglobaltable(lua);
+            lua_newtable(lua);
+            for (const char* name : names) {
+                lua_pushstring(lua, name);
+                lua_rawget(lua, 1);
+                lua_setfield(lua, 2, name);
+            }
+            record = valueAt(lua, 2, log_);
+        });
     return read ? Result<Value>(record) : read.failure();
 }
 

@@ -19,7 +19,8 @@ bool CameraArguments::requireNumber(std::size_t index) const {
 }
 
 double CameraArguments::number(std::size_t index, double fallback) const {
-    const bool usable = given_.findNumber(index) && isSaneNumber(index, fmt::format("using {} (the default)", toText(fallback)));
+    const bool usable =
+        given_.findNumber(index) && isSaneNumber(index, fmt::format("using {} (the default)", toText(fallback)));
     return usable ? given_.number(index) : fallback;
 }
 

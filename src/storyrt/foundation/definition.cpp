@@ -17,8 +17,8 @@ constexpr std::string_view ignored = "ignoring it";
 /// Warns of a value that is neither nil nor false and not of the kind expected, saying what is used in its place.
 void warnOfKind(const Definition& definition, Value::Kind expected, std::string_view used = ignored) {
     if (!definition) return;
-    definition.warn(fmt::format("expected a {}, found a {}; {}", kindName(expected),
-                                kindName(definition.value().kind()), used));
+    definition.warn(
+        fmt::format("expected a {}, found a {}; {}", kindName(expected), kindName(definition.value().kind()), used));
 }
 
 std::string usingDefault(std::string_view spelled) {

@@ -68,7 +68,9 @@ struct Pattern {
 
     bool names(std::string_view path) const {
         if (!numbered) return path == before;
-        if (!path.starts_with(before) || !path.ends_with(after) || path.size() < before.size() + after.size()) return false;
+        if (path.size() < before.size() + after.size() || !path.starts_with(before) || !path.ends_with(after)) {
+            return false;
+        }
         const auto number = path.substr(before.size(), path.size() - before.size() - after.size());
         return number.size() >= digits && leadingDigits(number) == number.size();
     }

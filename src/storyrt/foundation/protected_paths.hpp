@@ -17,8 +17,9 @@ public:
     /// The files of the folder whose names begin with `namePrefix`.
     void addFiles(const std::string& folder, std::string_view namePrefix);
 
-    /// The protected path that `path` would write over, if any: a folder ends in "/", and files of a name prefix in "*". A run of "#" in square brackets in `path` stands for a
-    /// frame number of that many digits or more, and every number counts.
+    /// The protected path that `path` would write over, if any: a folder ends in "/", and files of a name prefix in
+    /// "*". A run of "#" in square brackets in `path` stands for a frame number of that many digits or more, and every
+    /// number counts.
     std::optional<std::string> overwrittenBy(const std::string& path) const;
 
 private:

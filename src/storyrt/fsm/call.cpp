@@ -9,7 +9,9 @@ namespace storyrt {
 bool Arguments::flag(std::size_t index, bool fallback) const {
     const Value& value = arg(index);
     if (const auto boolean = value.boolean()) return *boolean;
-    if (!value.isNil()) report(index, Value::Kind::Boolean, fallback ? "using true (the default)" : "using false (the default)");
+    if (!value.isNil()) {
+        report(index, Value::Kind::Boolean, fallback ? "using true (the default)" : "using false (the default)");
+    }
     return fallback;
 }
 

@@ -211,9 +211,8 @@ std::optional<Event> StateReader::readEvent(const Definition& definition) {
 std::optional<double> StateReader::readSeconds(const Definition& definition) {
     const auto seconds = definition.number();
     if (seconds && !(*seconds >= 0)) {
-        definition.warn(
-            fmt::format("expected seconds, 0 or more, found {}; using it as it is",
-                        std::isnan(*seconds) ? "nan" : toText(*seconds)));
+        definition.warn(fmt::format("expected seconds, 0 or more, found {}; using it as it is",
+                                    std::isnan(*seconds) ? "nan" : toText(*seconds)));
     }
     return seconds;
 }
