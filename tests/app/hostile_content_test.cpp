@@ -219,7 +219,7 @@ TEST(HostileContent, NoPictureReplacesASaveOrAFileOfThePlayer) {
     for (const auto& path : refused) {
         EXPECT_THAT(outcome.errors,
                     testing::HasSubstr(fmt::format("warning: def.story.statemachines[1][2].start.actions[1]"
-                                                   ".commands[{}]: renderToDisk: RenderToDisk: ./{} would write over ",
+                                                   ".commands[{}]: renderToDisk: ./{} would write over ",
                                                    &path - refused.data() + 1, path)))
             << path;
     }
@@ -235,7 +235,7 @@ TEST(HostileContent, NoPictureReplacesTheStatisticsOfTheEngine) {
     test.initialize();
     test.passPreloadBarrier();
     test.frames(3);
-    EXPECT_EQ(test.log.count("RenderToDisk: ./stats.csv would write over "), 1);
+    EXPECT_EQ(test.log.count("renderToDisk: ./stats.csv would write over "), 1);
     EXPECT_THAT(test.folder.read("work/stats.csv"), testing::StartsWith("frames::tsecs"));
     EXPECT_TRUE(test.story.hasUnwrittenOutput());
 }

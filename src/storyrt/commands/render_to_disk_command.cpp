@@ -75,7 +75,7 @@ private:
             return false;
         }
         if (const auto kept = ownFiles().overwrittenBy(*inside)) {
-            call.warn(fmt::format("RenderToDisk: {} would write over {}; nothing is captured", path, *kept));
+            call.warn(fmt::format("{} would write over {}; the capture stays as it was", path, *kept));
             story_.noteUnwrittenOutput();
             return false;
         }
