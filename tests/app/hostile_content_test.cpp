@@ -179,6 +179,7 @@ TEST(HostileContent, NoOutputFollowsALinkOutOfTheWorkingFolder) {
                                 "Cannot record the camera", "CameraSensorLog.txt: not a path"}) {
         EXPECT_GE(test.log.count(refused), 1) << refused;
     }
+    EXPECT_TRUE(test.story.hasUnwrittenOutput());
 }
 
 TEST(HostileContent, NoPictureReplacesASaveOrAFileOfThePlayer) {

@@ -71,7 +71,8 @@ private:
         const auto& files = story_.host().fileSystem();
         const auto inside = pathInside(files.workingFolder(), path);
         if (!inside) {
-            log().error("RenderToDisk: " + inside.failure().message);
+            log().error("RenderToDisk: " + inside.failure().message + "; the capture stays as it was");
+            story_.noteUnwrittenOutput();
             return false;
         }
         if (const auto kept = ownFiles().overwrittenBy(*inside)) {
