@@ -10,6 +10,12 @@ namespace {
 
 /// While it is set, every large block is refused, as by a system that has run out of memory.
 std::atomic<bool> refuseLargeBlocks{false};
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer keeps `operator new` to itself.
+constexpr bool canRefuse = false;
+#else
+constexpr bool canRefuse = true;
 constexpr std::size_t largeBlock = 256 << 10;
 
 void* allocate(std::size_t size) {
@@ -17,9 +23,11 @@ void* allocate(std::size_t size) {
     if (void* block = std::malloc(size ? size : 1)) return block;
     throw std::bad_alloc();
 }
+#endif
 
 }  // namespace
 
+#if !defined(__SANITIZE_ADDRESS__)
 void* operator new(std::size_t size) {
     return allocate(size);
 }
@@ -38,6 +46,7 @@ void operator delete(void* block, std::size_t) noexcept {
 void operator delete[](void* block, std::size_t) noexcept {
     std::free(block);
 }
+#endif
 
 namespace storyrt {
 namespace {
@@ -50,7 +59,14 @@ struct RefusingLargeBlocks {
     ~RefusingLargeBlocks() { refuseLargeBlocks = false; }
 };
 
-TEST(OutOfMemory, ReadingTheDefinitionsSaysWhatItWasReading) {
+class OutOfMemory : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!canRefuse) GTEST_SKIP() << "the address sanitizer keeps operator new to itself";
+    }
+};
+
+TEST_F(OutOfMemory, ReadingTheDefinitionsSaysWhatItWasReading) {
     std::string message;
     try {
         const RefusingLargeBlocks refusing;
@@ -62,7 +78,7 @@ TEST(OutOfMemory, ReadingTheDefinitionsSaysWhatItWasReading) {
     EXPECT_EQ(message, "test: reading what the modules left in their globals: there is not enough memory");
 }
 
-TEST(OutOfMemory, StartingTheStorySaysWhichStepFailed) {
+TEST_F(OutOfMemory, StartingTheStorySaysWhichStepFailed) {
     TestStory test(R"(for i = 1, 20000 do machine("M" .. i, {start = {}}) end)",
                    {.until = StoryOptions::Until::Loaded});
     {
