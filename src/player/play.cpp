@@ -75,10 +75,20 @@ private:
     std::unique_ptr<devhost::Window> window_;
 };
 
+/// With the files of this run, which the story must never write over.
+devhost::EngineOptions protectingOwnFiles(const PlayOptions& options) {
+    devhost::EngineOptions engine = options.engine;
+    if (options.input && *options.input != "-") engine.protectedFiles.push_back(*options.input);
+    for (const auto& file : {options.trace, options.screenshot}) {
+        if (file) engine.protectedFiles.push_back(*file);
+    }
+    return engine;
+}
+
 }  // namespace
 
 ExitStatus play(const PlayOptions& options) {
-    Session session(options.engine);
+    Session session(protectingOwnFiles(options));
     return session.finish(Playback(options, session).run());
 }
 

@@ -36,6 +36,7 @@ void Stats::createLogger(const host::StatLogger& logger) {
     if (!path) return outputs_.report(path.failure());
     Result<storyrt::File> file = storyrt::File::open(*path, storyrt::File::Access::Write);
     if (!file) return outputs_.report({"Cannot write " + file.failure().message});
+    outputs_.claim(*path);
     loggers_.push_back({logger, std::move(*file)});
     writeLine(loggers_.back(), logger.columns);
 }

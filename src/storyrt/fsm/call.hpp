@@ -49,8 +49,8 @@ public:
     }
     /// Neither left out nor false.
     bool has(std::size_t index) const { return arg(index).present(); }
-    /// Whether it is present (0 counts as on); `fallback` only when it is left out.
-    bool flag(std::size_t index, bool fallback = false) const { return arg(index).isNil() ? fallback : has(index); }
+    /// A boolean as it is; `fallback` when it is left out, and with a warning when it is anything else.
+    bool flag(std::size_t index, bool fallback = false) const;
 
     /// A text that reads as a number counts as that number, and the empty text as left out.
     std::optional<double> findNumber(std::size_t index) const;
@@ -77,7 +77,8 @@ protected:
     const CallSite& site() const { return site_; }
 
 private:
-    void report(std::size_t index, Value::Kind expected) const;
+    /// Warns once for each argument, saying what is done instead.
+    void report(std::size_t index, Value::Kind expected, std::string_view instead = "taking it as left out") const;
 
     CallSite& site_;
 };

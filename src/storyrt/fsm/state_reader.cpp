@@ -36,14 +36,14 @@ std::size_t stepsOf(const Definition& call) {
 std::optional<Sync> readSync(const Definition& definition) {
     if (!definition) return std::nullopt;
     if (!definition.value().table()) return Sync();
-    if (!definition["enabled"]) return std::nullopt;
+    if (!definition["enabled"].flag()) return std::nullopt;
     const double progress = definition["progress"].number(-1);
     return Sync{progress >= 0 ? std::optional(progress) : std::nullopt, definition["invert"].flag()};
 }
 
 /// The order in which a state that asks for it runs its actions: by time, as it is read.
 bool runsByTime(const Definition& state) {
-    return state.value()["sorted"] == false;
+    return !state["sorted"].flag(true);
 }
 
 /// The reference holds until the next reaction is made.
@@ -189,8 +189,8 @@ std::optional<Event> StateReader::readEvent(const Definition& definition) {
 std::optional<double> StateReader::readSeconds(const Definition& definition) {
     const auto seconds = definition.number();
     if (seconds && !(*seconds >= 0)) {
-        definition.warn(
-            fmt::format("expected seconds, 0 or more, found {}", std::isnan(*seconds) ? "nan" : toText(*seconds)));
+        definition.warn(fmt::format("expected seconds, 0 or more, found {}; using it as it is",
+                                    std::isnan(*seconds) ? "nan" : toText(*seconds)));
     }
     return seconds;
 }

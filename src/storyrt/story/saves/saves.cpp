@@ -16,12 +16,19 @@ namespace storyrt {
 namespace {
 
 constexpr std::string_view saveFolder = "saves/";
+/// Of the checkpoints' index, data and thumbnail files.
+constexpr std::string_view checkpointPrefix = "_cp_";
 /// Seconds between autosaves where the engine gives no usable interval.
 constexpr double fallbackAutosaveInterval = 60;
 
 }  // namespace
 
 Saves::Saves(Story& story) : story_(story), checkpointIndex_{story.host(), story.log()} {}
+
+void Saves::protect(ProtectedPaths& paths, const std::string& workingFolder) {
+    paths.addFolder(fmt::format("{}/{}", workingFolder, saveFolder));
+    paths.addFiles(workingFolder, checkpointPrefix);
+}
 
 Result<std::string> Saves::pathOf(const std::string& name) const {
     if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos) {

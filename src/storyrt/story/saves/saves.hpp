@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storyrt/foundation/protected_paths.hpp"
 #include "storyrt/story/saves/checkpoint.hpp"
 #include "storyrt/story/saves/saved_story.hpp"
 
@@ -18,6 +19,9 @@ public:
     };
 
     explicit Saves(Story& story);
+
+    /// Adds the saves, the checkpoints and their thumbnails below the working folder.
+    static void protect(ProtectedPaths& paths, const std::string& workingFolder);
 
     /// True when the data file was written. A name holds neither a path separator nor "..".
     bool save(const std::string& name, const Options& options);
