@@ -271,10 +271,8 @@ TEST(RigSave, AnyWrongSlotIsReportedAndChangesNothing) {
 }
 
 TEST(RigSave, ARotationWithoutALengthIsRefusedAndAnyOtherIsGivenLengthOne) {
-    const std::pair<Quaternion, bool> cases[] = {{{0, 0, 0, 0}, false},
-                                                 {{0, 0, 0, 1e-200}, true},
-                                                 {{0, 0, 0, 1e200}, true},
-                                                 {{std::nan(""), 0, 0, 1}, false}};
+    const std::pair<Quaternion, bool> cases[] = {
+        {{0, 0, 0, 0}, false}, {{0, 0, 0, 1e-200}, true}, {{0, 0, 0, 1e200}, true}, {{std::nan(""), 0, 0, 1}, false}};
     for (const auto& [rotation, restored] : cases) {
         const auto described = textOf(toValue(rotation));
         RigStory saved;
