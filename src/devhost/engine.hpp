@@ -123,7 +123,7 @@ private:
 
     EngineOptions options_;
     Value platformRecord_ = platformRecord(options_.settings, options_.packageFolder);
-    host::Platform platform_ = toPlatform(platformRecord_);
+    host::Platform platform_ = toPlatform(platformRecord_, options_.log);
     bool statsWanted_ = platformRecord_["stats"].present();
 
     Calls calls_;

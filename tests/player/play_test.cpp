@@ -212,6 +212,33 @@ TEST_F(Play, FilesThatCannotBeReadOrWrittenFail) {
     }
 }
 
+TEST_F(Play, ASaveThatCannotBeWrittenOrAStartThatCannotBeLoadedFails) {
+    const auto count = [](const std::string& text, const std::string& part) {
+        std::size_t found = 0;
+        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+        return found;
+    };
+    std::filesystem::create_directories(folder / "linked");
+    std::filesystem::create_directory(folder / "outside");
+    std::filesystem::create_symlink(folder / "outside", folder / "linked/saves");
+    folder.write("keys", "{\"frame\": 2, \"key\": \"F5\"}\n{\"frame\": 3, \"key\": \"F5\"}\n");
+    const Process::Outcome linked = play({"--frames", "4", "--workdir", "linked", "--input", "keys"});
+    EXPECT_EQ(linked.status, 1);
+    EXPECT_EQ(count(linked.errors, "warning: Cannot save 'quicksave_1': "), 2) << linked.errors;
+    EXPECT_EQ(count(linked.errors, "error: "), 0) << linked.errors;
+    EXPECT_EQ(count(linked.errors, "Cannot restore"), 0) << linked.errors;
+
+    folder.write("damaged/saves/bad.dat", "{");
+    const Process::Outcome damaged = play({"--frames", "4", "--workdir", "damaged", "--set", "loadFile=bad"});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_THAT(damaged.errors, HasSubstr("error: Cannot restore 'bad': "));
+    EXPECT_EQ(play({"--frames", "4", "--workdir", "damaged"}).status, 0);
+
+    const Process::Outcome unread = play({"--frames", "4", "--set", "autosave=true", "--set", "autosaveInterval=abc"});
+    EXPECT_EQ(unread.status, 0);
+    EXPECT_THAT(unread.errors, HasSubstr("warning: The setting autosaveInterval is \"abc\""));
+}
+
 TEST_F(Play, AnOutputToAPipeOrBeyondASizeLimitIsAFailureAndNoSignal) {
     for (const char* script :
          {R"(("$0" play pack --trace /dev/stdout; echo $? >&3) 3>status | true; exit $(cat status))",

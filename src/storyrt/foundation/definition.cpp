@@ -155,9 +155,16 @@ Color Definition::color(Color fallback) const {
     return hasComponents(*this, "rgba") ? *toColor(value_) : fallback;
 }
 
+Quaternion Definition::rotation() const {
+    const Quaternion rotation = quaternion();
+    if (math::canNormalize(rotation)) return rotation;
+    warn("expected a rotation, with finite parts and a length above 0: using the identity");
+    return Quaternion::identity;
+}
+
 SRT Definition::pose() const {
     if (!table()) return {};
-    return {(*this)["position"].vector3(), (*this)["rotation"].quaternion(), (*this)["scale"].vector3(Vector3::one)};
+    return {(*this)["position"].vector3(), (*this)["rotation"].rotation(), (*this)["scale"].vector3(Vector3::one)};
 }
 
 void Definition::warn(std::string_view problem) const {

@@ -60,6 +60,8 @@ public:
     Vector3 vector3(Vector3 fallback = {}) const;
     Vector4 vector4(Vector4 fallback = {}) const;
     Quaternion quaternion(Quaternion fallback = {}) const;
+    /// A quaternion that can be normalized, as it stands; any other is the identity, and a warning.
+    Quaternion rotation() const;
     Color color(Color fallback) const;
     /// From any of `position`, `rotation` and `scale`; the rest is the identity's.
     SRT pose() const;
