@@ -36,6 +36,8 @@ struct EngineOptions {
     Features features;
     /// Whether to offer the GUI.
     bool gui = false;
+    /// The player's own files, such as its trace and input, which the story must never write over.
+    std::vector<std::string> protectedFiles;
 };
 
 /// The stand-in engine. Its services come as their own classes, which show what the story has done to them.
@@ -121,7 +123,7 @@ private:
 
     EngineOptions options_;
     Value platformRecord_ = platformRecord(options_.settings, options_.packageFolder);
-    host::Platform platform_ = toPlatform(platformRecord_);
+    host::Platform platform_ = toPlatform(platformRecord_, options_.log);
     bool statsWanted_ = platformRecord_["stats"].present();
 
     Calls calls_;
@@ -129,7 +131,7 @@ private:
     Outputs outputs_{options_.workingFolder, options_.log};
     Time time_;
     System system_{options_.features, resources_, calls_, options_.log};
-    FileSystem fileSystem_{options_.workingFolder, options_.packageFolder};
+    FileSystem fileSystem_{options_.workingFolder, options_.packageFolder, options_.protectedFiles, outputs_};
     ModuleLoader moduleLoader_{{platform_.package, options_.packageFolder}, platformRecord_, options_.log};
     StoryManager storyManager_{options_.features, calls_, options_.log};
     Analytics analytics_{options_.features};

@@ -250,7 +250,10 @@ Result<> InputScript::addLine(std::string_view text) try {
         if (Effect effect = line.has(key) ? read(line) : Effect()) effects.push_back(std::move(effect));
     }
     line.expectAllRead();
-    for (Effect& effect : effects) waiting_.emplace(frame, std::move(effect));
+    if (effects.empty()) return {};
+    waiting_.emplace(frame, [effects = std::move(effects)](Engine& engine) {
+        for (const Effect& effect : effects) effect(engine);
+    });
     return {};
 } catch (const Malformed& error) {
     return Failure{error.what()};

@@ -20,10 +20,13 @@ public:
 
     /// Applies what is due before that frame, counted from 1: by frame, then in the order of the lines.
     void apply(std::int64_t frame, Engine& engine);
+    /// How many lines have yet to apply.
+    std::size_t waiting() const { return waiting_.size(); }
 
 private:
     Result<> addLine(std::string_view text);
 
+    /// A line's effects, by frame.
     std::multimap<std::int64_t, std::function<void(Engine&)>> waiting_;
     std::int64_t lineNumber_ = 0;
 };

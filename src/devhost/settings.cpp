@@ -2,10 +2,14 @@
 
 #include <filesystem>
 
+#include <fmt/core.h>
+
 #include "storyrt/foundation/table.hpp"
 
 namespace devhost {
 namespace {
+
+constexpr double defaultAutosaveInterval = 60;
 
 std::string folderName(const std::string& folder) {
     std::error_code error;
@@ -21,17 +25,25 @@ Value read(const std::string& name, const std::string& text) {
     return text;
 }
 
+double number(const Value& record, std::string_view name, double fallback, storyrt::LogSink& log) {
+    const Value& given = record[name];
+    if (given.isNil()) return fallback;
+    if (const auto number = given.number()) return *number;
+    storyrt::Log(log).warning(fmt::format("The setting {} is \"{}\", not a number: {} is used instead", name,
+                                          storyrt::toText(given), storyrt::toText(fallback)));
+    return fallback;
+}
+
 }  // namespace
 
 Value platformRecord(const Settings& settings, const std::string& packageFolder) {
-    constexpr double autosaveInterval = 60;
     const auto record = storyrt::Table::record(
-        {{"package", folderName(packageFolder)}, {"loadFile", "none"}, {"autosaveInterval", autosaveInterval}});
+        {{"package", folderName(packageFolder)}, {"loadFile", "none"}, {"autosaveInterval", defaultAutosaveInterval}});
     for (const auto& [name, text] : settings) record->set(name, read(name, text));
     return record;
 }
 
-host::Platform toPlatform(const Value& record) {
+host::Platform toPlatform(const Value& record, storyrt::LogSink& log) {
     const auto text = [&record](std::string_view name) { return record[name].present() ? toText(record[name]) : ""; };
     host::Platform platform;
     platform.package = text("package");
@@ -44,9 +56,9 @@ host::Platform toPlatform(const Value& record) {
     platform.candidate = record["candidate"].present();
     if (record["loadFile"].present()) platform.loadFile = text("loadFile");
     platform.autosave = record["autosave"].present();
-    platform.autosaveInterval = record["autosaveInterval"].number().value_or(platform.autosaveInterval);
+    platform.autosaveInterval = number(record, "autosaveInterval", defaultAutosaveInterval, log);
     platform.generateCheckpoints = record["generateCheckpoints"].present();
-    platform.maxBufferingDelay = record["maxBufferingDelay"].number().value_or(platform.maxBufferingDelay);
+    platform.maxBufferingDelay = number(record, "maxBufferingDelay", platform.maxBufferingDelay, log);
     platform.renderToDisk = record["renderToDisk"].present();
     platform.record = text("record");
     platform.replay = text("replay");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "devhost/names.hpp"
+#include "storyrt/foundation/log.hpp"
 #include "storyrt/host/platform.hpp"
 
 namespace devhost {
@@ -17,6 +18,7 @@ using Settings = std::map<std::string, std::string>;
 /// The record that definition modules know as `Platform`: the defaults, and the settings over them.
 Value platformRecord(const Settings& settings, const std::string& packageFolder);
 
-host::Platform toPlatform(const Value& record);
+/// A number given as other text is the default, and a warning.
+host::Platform toPlatform(const Value& record, storyrt::LogSink& log);
 
 }  // namespace devhost

@@ -24,7 +24,7 @@ Number readNumber(std::string_view text, Number least, Number most, const std::s
 }
 
 void readSize(std::string_view text, devhost::EngineOptions& engine) {
-    const std::string complaint = "--size takes WIDTHxHEIGHT, each from 1 to " + std::to_string(largestSize);
+    const std::string complaint = "takes WIDTHxHEIGHT, each from 1 to " + std::to_string(largestSize);
     const std::size_t cross = text.find('x');
     if (cross == std::string_view::npos) throw CLI::ValidationError(complaint);
     engine.width = readNumber(text.substr(0, cross), 1, largestSize, complaint);
@@ -70,10 +70,10 @@ void addPlayOptions(CLI::App& command, PlayOptions& options) {
     addPackageOptions(command, engine);
     command.add_flag("--headless", options.headless, "No window and no waiting: each frame is exactly 1/fps seconds");
     addOption(command, "--frames", "N", "Stop after N frames", [&options](const std::string& text) {
-        options.frames = readNumber<std::int64_t>(text, 0, INT64_MAX, "--frames takes a whole number from 0");
+        options.frames = readNumber<std::int64_t>(text, 0, INT64_MAX, "takes a whole number from 0");
     });
     addOption(command, "--fps", "N", "Frames a second (60)", [&engine](const std::string& text) {
-        engine.fps = readNumber(text, 0.001, 1e6, "--fps takes a number from 0.001 to 1000000");
+        engine.fps = readNumber(text, 0.001, 1e6, "takes a number from 0.001 to 1000000");
     });
     addOption(command, "--size", "WxH", "The size in pixels (1280x720)",
               [&engine](const std::string& text) { readSize(text, engine); });

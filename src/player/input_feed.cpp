@@ -1,71 +1,61 @@
 #include "player/input_feed.hpp"
 
-#include <array>
-#include <cerrno>
-#include <cstring>
+#include <utility>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/stat.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
 namespace player {
 namespace {
 
-using storyrt::Failure;
-using storyrt::Result;
-
-constexpr std::size_t chunkBytes = 65536;
-constexpr std::size_t longestLine = std::size_t{16} << 20;
-/// A writer that never stops must not stop the frames.
-constexpr int chunksPerFrame = 16;
+/// So that a writer that never stops costs a frame little.
+constexpr std::size_t bytesPerFrame = 16384;
+/// Past this many lines of standard input that wait for their frame, the rest is left unread until some apply.
+constexpr std::size_t mostWaiting = 10000;
+constexpr std::size_t longestLine = std::size_t{1} << 20;
 
 }  // namespace
 
-InputFeed::~InputFeed() {
-    if (descriptor_ >= 0 && !isStandardInput()) close(descriptor_);
-}
+using storyrt::Failure;
+using storyrt::File;
+using storyrt::Result;
 
 Result<> InputFeed::open() {
-    // Without a writer, a pipe would wait in the opening.
-    descriptor_ = isStandardInput() ? STDIN_FILENO : ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor_ < 0) return readFailure();
-    struct stat status {};
-    if (!isStandardInput() && (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode))) {
-        return Failure{"Cannot read " + name() + ": not a regular file"};
+    if (isStandardInput()) {
+        file_.emplace(File::borrow(STDIN_FILENO, name()));
+        return {};
     }
-    while (!isStandardInput() && !ended_) {
-        if (Result<> read = readChunk(); !read) return read;
+    Result<File> file = File::open(path_, File::Access::Read);
+    if (Result<> read = file ? file->readAll(unread_) : file.failure(); !read) {
+        return Failure{"Cannot read " + read.failure().message};
     }
-    return {};
+    ended_ = true;
+    return addLines();
 }
 
 Result<> InputFeed::readAvailable() {
-    pollfd request{.fd = descriptor_, .events = POLLIN};
-    for (int chunks = 0; !ended_ && chunks < chunksPerFrame && poll(&request, 1, 0) > 0; ++chunks) {
-        if (Result<> read = readChunk(); !read) return read;
+    if (ended_) return {};
+    if (script_.waiting() >= mostWaiting) {
+        if (!std::exchange(warnedFull_, true)) {
+            log_.write(
+                storyrt::Severity::Warning,
+                fmt::format("{}: {} lines wait for their frame; the rest is read as they apply", name(), mostWaiting));
+        }
+        return {};
     }
-    return {};
+    const Result<bool> ended = file_->read(unread_, bytesPerFrame);
+    if (!ended) return Failure{"Cannot read " + ended.failure().message};
+    ended_ = *ended;
+    return addLines();
 }
 
-Failure InputFeed::readFailure() const {
-    const std::string reason = std::strerror(errno);
-    return {"Cannot read " + name() + ": " + reason};
-}
-
-Result<> InputFeed::readChunk() {
-    std::array<char, chunkBytes> chunk;
-    const ssize_t count = read(descriptor_, chunk.data(), chunk.size());
-    if (count < 0) return errno == EINTR || errno == EAGAIN ? Result<>() : readFailure();
-    ended_ = count == 0;
-    unfinishedLine_.append(chunk.data(), static_cast<std::size_t>(count));
-
-    const std::size_t whole = ended_ ? unfinishedLine_.size() : unfinishedLine_.rfind('\n') + 1;
-    const Result<> added = script_.add(std::string_view(unfinishedLine_).substr(0, whole));
+Result<> InputFeed::addLines() {
+    const std::size_t whole = ended_ ? unread_.size() : unread_.rfind('\n') + 1;
+    const Result<> added = script_.add(std::string_view(unread_).substr(0, whole));
     if (!added) return Failure{name() + ":" + added.failure().message};
-    unfinishedLine_.erase(0, whole);
-    if (unfinishedLine_.size() > longestLine) return Failure{name() + ": a line is too long"};
-    return {};
+    unread_.erase(0, whole);
+    if (unread_.size() <= longestLine) return {};
+    return Failure{fmt::format("{}: a line is longer than {} bytes", name(), longestLine)};
 }
 
 }  // namespace player

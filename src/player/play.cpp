@@ -25,9 +25,10 @@ public:
         if (Result<> started = session_.start(); !started) return started;
         if (auto* toolbox = session_.runtime().toolbox()) openDeveloperTools(*toolbox);
         if (!options_.headless && devhost::Window::hasDisplay()) openWindow();
-        if (!window_ && !options_.frames) {
+        if (!window_ && !options_.frames && (!options_.input || *options_.input == "-")) {
             engine_.log().write(storyrt::Severity::Message,
-                                "Headless without --frames: playing until the story exits or launches another");
+                                "Headless without --frames or an input file: playing until the story exits or launches "
+                                "another; stop it with Ctrl-C, or give --frames N");
         }
         while (!engine_.finished() && engine_.frame() != options_.frames && (!window_ || window_->awaitFrame())) {
             if (Result<> played = playFrame(); !played) return played;
@@ -51,7 +52,8 @@ private:
 
     Result<> openFiles() {
         if (options_.input) {
-            if (Result<> opened = input_.emplace(*options_.input, engine_.script()).open(); !opened) return opened;
+            if (Result<> opened = input_.emplace(*options_.input, engine_.script(), engine_.log()).open(); !opened)
+                return opened;
         }
         return options_.trace ? trace_.emplace(*options_.trace).open() : Result<>();
     }
@@ -73,10 +75,20 @@ private:
     std::unique_ptr<devhost::Window> window_;
 };
 
+/// With the files of this run, which the story must never write over.
+devhost::EngineOptions protectingOwnFiles(const PlayOptions& options) {
+    devhost::EngineOptions engine = options.engine;
+    if (options.input && *options.input != "-") engine.protectedFiles.push_back(*options.input);
+    for (const auto& file : {options.trace, options.screenshot}) {
+        if (file) engine.protectedFiles.push_back(*file);
+    }
+    return engine;
+}
+
 }  // namespace
 
 ExitStatus play(const PlayOptions& options) {
-    Session session(options.engine);
+    Session session(protectingOwnFiles(options));
     return session.finish(Playback(options, session).run());
 }
 

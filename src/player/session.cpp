@@ -28,7 +28,8 @@ Result<> Session::start() {
 ExitStatus Session::finish(const Result<>& outcome) {
     if (!outcome) engine_.log().write(storyrt::Severity::Error, outcome.failure().message);
     engine_.terminate();
-    const bool succeeded = outcome && !runtime().failed() && !runtime().story().hasUnwrittenOutput();
+    const auto& story = runtime().story();
+    const bool succeeded = outcome && !runtime().failed() && !story.hasUnwrittenOutput() && !story.hasUnreadInput();
     return succeeded && !engine_.outputs().failed() ? ExitStatus::Success : ExitStatus::Failure;
 }
 

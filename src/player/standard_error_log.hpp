@@ -4,7 +4,8 @@
 
 namespace player {
 
-/// Puts "warning: " or "error: " before every line of a warning or an error.
+/// Writes each message as one line, behind "warning: " or "error: " for a warning or an error. Line breaks and other
+/// control characters inside a message are written as escapes (\n, \r, \x1b), so that every line is the player's.
 ///
 /// Lines are held in the stream's buffer, since a busy story logs many in a frame and a write each would cost more
 /// than the frame's own work: the player flushes after each frame, and a fatal error goes out at once.

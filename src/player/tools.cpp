@@ -26,7 +26,11 @@ void writeRows(JsonWriter& json, const Declarations& declarations) {
 ExitStatus writeManifest(const devhost::EngineOptions& options) {
     Session session(options);
     const auto loaded = session.load();
-    return session.finish(loaded ? storyrt::generateStreamingData(session.runtime().environment()) : loaded);
+    if (!loaded) return session.finish(loaded);
+    // It logs its own failures.
+    const bool written = static_cast<bool>(storyrt::generateStreamingData(session.runtime().environment()));
+    const ExitStatus finished = session.finish({});
+    return written ? finished : ExitStatus::Failure;
 }
 
 ExitStatus printVocabulary(storyrt::LogSink& log) {

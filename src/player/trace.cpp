@@ -1,5 +1,10 @@
 #include "player/trace.hpp"
 
+#include <deque>
+#include <unordered_set>
+
+#include <fmt/core.h>
+
 #include "player/json_writer.hpp"
 #include "storyrt/story/story.hpp"
 
@@ -8,10 +13,18 @@ namespace {
 
 using namespace storyrt;
 
+/// Machines may share a name. A key that an earlier machine has taken gets "#2", "#3" and so on, the first that is
+/// free.
 void writeStates(JsonWriter& json, Story& story) {
+    std::unordered_set<std::string_view> keys;
+    std::deque<std::string> madeKeys;
     for (const FSM* machine : story.machines().list()) {
+        std::string_view key = machine->name();
+        for (int count = 2; !keys.insert(key).second; ++count) {
+            key = madeKeys.emplace_back(fmt::format("{}#{}", machine->name(), count));
+        }
         const FSMState* state = machine->currstate();
-        json.key(machine->name()).value(state ? Value(state->name()) : Value());
+        json.key(key).value(state ? Value(state->name()) : Value());
     }
 }
 
@@ -60,8 +73,10 @@ void writeCalls(JsonWriter& json, const devhost::Engine& engine) {
 }  // namespace
 
 Result<> Trace::open() {
-    const Result<> opened = file_.open(path_);
-    return opened ? opened : Failure{"Cannot write the trace " + opened.failure().message};
+    Result<File> opened = File::open(path_, File::Access::Write);
+    if (!opened) return Failure{"Cannot write the trace " + opened.failure().message};
+    file_.emplace(std::move(*opened));
+    return {};
 }
 
 Result<> Trace::writeFrame(devhost::Engine& engine, Story& story) {
@@ -77,8 +92,8 @@ Result<> Trace::writeFrame(devhost::Engine& engine, Story& story) {
         json.key("sounds").list([&] { writeSounds(json, engine.audioManager()); });
         json.key("calls").list([&] { writeCalls(json, engine); });
     });
-    const Result<> written = file_.write(json.line() + '\n');
-    return written ? written : Failure{"Cannot write the trace " + path_ + ": " + written.failure().message};
+    const Result<> written = file_->write(json.line() + '\n');
+    return written ? written : Failure{"Cannot write the trace " + written.failure().message};
 }
 
 }  // namespace player

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "devhost/engine.hpp"
-#include "devhost/output_file.hpp"
+#include "storyrt/foundation/files.hpp"
 
 namespace storyrt {
 class Story;
@@ -22,7 +23,7 @@ public:
 
 private:
     std::string path_;
-    devhost::OutputFile file_;
+    std::optional<storyrt::File> file_;
 };
 
 }  // namespace player

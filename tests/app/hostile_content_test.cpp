@@ -1,8 +1,10 @@
 #include <filesystem>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "storyrt/camera/rig/camera_rig_controller.hpp"
+#include "support/process.hpp"
 #include "support/test_story.hpp"
 
 namespace storyrt {
@@ -177,6 +179,66 @@ TEST(HostileContent, NoOutputFollowsALinkOutOfTheWorkingFolder) {
                                 "Cannot record the camera", "CameraSensorLog.txt: not a path"}) {
         EXPECT_GE(test.log.count(refused), 1) << refused;
     }
+    EXPECT_TRUE(test.story.hasUnwrittenOutput());
+}
+
+TEST(HostileContent, NoPictureReplacesASaveOrAFileOfThePlayer) {
+    test::TempFolder folder;
+    const std::vector<std::string> kept = {"saves/quicksave_1.dat", "saves/quicksave_1.tga", "_cp_1.tga",
+                                           "pack/scripts/data/override.lua"};
+    const std::vector<std::string> refused = {"saves/quicksave_1.dat",
+                                              "pics/quicksave_[#].dat",
+                                              "_cp_[#].tga",
+                                              "./saves/quicksave_1.tga",
+                                              "trace",
+                                              "input",
+                                              "link",
+                                              "pack/scripts/data/override.lua"};
+    std::string captures;
+    for (const auto& path : refused) captures += fmt::format(R"({{"renderToDisk", {{"on", "{}"}}}}, )", path);
+    folder.write("pack/scripts/data/package.lua", fmt::format(R"(
+        def.cameras = {{Eye = {{type = "Camera", proj = persp(60, 1, 100)}}, MainCameraRig = {{type = "Transform"}}}}
+        def.renderviews = {{view = {{scale = 1}}}}
+        def.rgraph = {{defaultrg = {{name = "defaultrg", mainview = "view", rendergraph = {{}}}}}}
+        def.atmospherics = {{DefaultAtmospherics = {{type = "Atmospherics"}}}}
+        def.story = {{camera = "Eye", statemachines = {{{{"Main", {{start = {{actions = {{{{onevent = "begin", commands = {{
+            {}{{"renderToDisk", {{"on", "shots/[###].tga"}}}}}}}}}}}}}}, "start"}}}}}})",
+                                                              captures));
+    for (const auto& path : kept) folder.write(path, "mine");
+    const std::string input = R"({"frame": 2, "network": true})";
+    folder.write("input", input);
+    std::filesystem::create_directory_symlink("saves", folder / "pics");
+    std::filesystem::create_symlink("trace", folder / "link");
+
+    const auto outcome = test::runPlayer(
+        {"play", "pack", "--headless", "--frames", "3", "--size", "8x8", "--input", "input", "--trace", "trace"},
+        folder.path());
+    ASSERT_EQ(outcome.status, 1) << outcome.errors;
+    for (const auto& path : kept) EXPECT_EQ(folder.read(path), "mine") << path;
+    EXPECT_EQ(folder.read("input"), input);
+    EXPECT_THAT(folder.read("trace"), testing::StartsWith(R"({"frame": 1,)"));
+    for (const auto& path : refused) {
+        EXPECT_THAT(outcome.errors,
+                    testing::HasSubstr(fmt::format("warning: def.story.statemachines[1][2].start.actions[1]"
+                                                   ".commands[{}]: renderToDisk: ./{} would write over ",
+                                                   &path - refused.data() + 1, path)))
+            << path;
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "shots/000.tga"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "saves/quicksave_0.dat"));
+}
+
+TEST(HostileContent, NoPictureReplacesTheStatisticsOfTheEngine) {
+    TestStory test(R"(machine("Main", {start = {actions = {at(0, {"renderToDisk", {"on", "stats.csv"}})}}}))",
+                   {.until = StoryOptions::Until::Loaded, .settings = {{"stats", "true"}}});
+    test.engine.stats()->createLogger(
+        {.filename = "stats.csv", .columns = {"frames::tsecs"}, .intervalMilliseconds = 0});
+    test.initialize();
+    test.passPreloadBarrier();
+    test.frames(3);
+    EXPECT_EQ(test.log.count("renderToDisk: ./stats.csv would write over "), 1);
+    EXPECT_THAT(test.folder.read("work/stats.csv"), testing::StartsWith("frames::tsecs"));
+    EXPECT_TRUE(test.story.hasUnwrittenOutput());
 }
 
 }  // namespace

@@ -70,6 +70,27 @@ TEST(CameraPlatform, EachModeComposesItsOrientation) {
     }
 }
 
+TEST(CameraPlatform, APlatformTurnedByNothingStandsUnturnedWithOneWarning) {
+    // Unturned, the platform adds nothing to the sensor, or is all of the view.
+    const std::pair<const char*, const char*> cases[] = {
+        {"ORIENTATION_MODE_PLATFOR_SENSOR", "ORIENTATION_MODE_SENSOR_ONLY"},
+        {"ORIENTATION_MODE_PLATFORM_ONLY", "ORIENTATION_MODE_PLATFORM_ONLY"}};
+    for (const auto& [mode, likeMode] : cases) {
+        PlatformStory test(fmt::format("common = {{orientationMode = {}}}", mode), phone(),
+                           "def.cameras.Platform.transform.rotation = Quaternion(0, 0, 0, 0)");
+        PlatformStory like(fmt::format("common = {{orientationMode = {}}}", likeMode), phone(),
+                           "def.cameras.Platform.transform.rotation = nil");
+        for (const Quaternion& look : {view(45, 10), view(-20, 30)}) {
+            for (auto* story : {&test, &like}) {
+                story->hold(look);
+                story->frames();
+            }
+            EXPECT_THAT(test.camera().rotation, isNear(like.camera().rotation)) << mode;
+        }
+        EXPECT_EQ(test.log.count("def.cameras.Platform.transform.rotation: expected a rotation"), 1) << mode;
+    }
+}
+
 TEST(CameraPlatform, TheHeadingHoldsFor120FramesAndTheSensorRotationComesLast) {
     PlatformStory test("", phone());
     test.frames(119);

@@ -32,6 +32,20 @@ TEST(RigOrientation, CombinesSensorAndBoneByModeOnEveryDisplay) {
     }
 }
 
+TEST(RigOrientation, ARigTurnedByNothingStandsUnturnedWithOneWarning) {
+    for (const char* mode : {"0", "1"}) {
+        RigStory test(std::string("def.cameras.MainCameraRig.transform = {rotation = Quaternion(0, 0, 0, 0)}\n") +
+                      "camera.cameraOrientationMode = " + mode);
+        RigStory unturned(std::string("camera.cameraOrientationMode = ") + mode);
+        for (const double yaw : {30, -50}) {
+            test.hold(turned(yaw, 20, 10), 3);
+            unturned.hold(turned(yaw, 20, 10), 3);
+            EXPECT_THAT(test.view(), isTurn(unturned.view())) << "mode " << mode;
+        }
+        EXPECT_EQ(test.log.count("def.cameras.MainCameraRig.transform.rotation: expected a rotation"), 1);
+    }
+}
+
 TEST(RigOrientation, PitchOffsetComesAfterTheControlsInMode0AndBeforeThemInMode1) {
     RigStory free("stereo.initialYawDelta = 90");
     RigStory riding("stereo.initialYawDelta = 90; camera.cameraOrientationMode = 1");

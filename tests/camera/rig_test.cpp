@@ -270,6 +270,39 @@ TEST(RigSave, AnyWrongSlotIsReportedAndChangesNothing) {
     EXPECT_EQ(textOf(test.rig().save()), before);
 }
 
+TEST(RigSave, ARotationWithoutALengthIsRefusedAndAnyOtherIsGivenLengthOne) {
+    const std::pair<Quaternion, bool> cases[] = {
+        {{0, 0, 0, 0}, false}, {{0, 0, 0, 1e-200}, true}, {{0, 0, 0, 1e200}, true}, {{std::nan(""), 0, 0, 1}, false}};
+    for (const auto& [rotation, restored] : cases) {
+        const auto described = textOf(toValue(rotation));
+        RigStory saved;
+        ASSERT_TRUE(saved.story.saves().save("damaged", {}));
+        const Value file = *table_text::read(saved.folder.read("work/saves/damaged.dat"));
+        const Value& slots = file[5][2];
+        ASSERT_EQ(file[5][1], "camerarigcontrollerstate");
+        for (int slot = 1; slot <= 83; ++slot) {
+            if (slots[slot]["w"].present()) slots.table()->set(slot, toValue(rotation));
+        }
+        saved.folder.write("work/saves/damaged.dat", textOf(file));
+
+        StoryOptions options;
+        options.settings["loadFile"] = "damaged";
+        options.workingFolder = saved.workingFolder();
+        RigStory test("", options);
+        test.passPreloadBarrier();
+        EXPECT_EQ(test.story.saves().lastFileLoaded().has_value(), restored) << described;
+        EXPECT_EQ(test.log.count("expected a quaternion of a length above 0"), restored ? 0 : 1) << described;
+
+        // Restored, the rig stands as a fresh one does: the damaged rotations were turns of 0.
+        RigStory fresh;
+        for (const double yaw : {0, 40, -70}) {
+            test.hold(turned(yaw, 10));
+            fresh.hold(turned(yaw, 10));
+            EXPECT_THAT(test.view(), isTurn(fresh.view())) << described << " at " << yaw;
+        }
+    }
+}
+
 TEST(RigHud, FloatsLevelInFrontOfTheEye) {
     RigStory test;
     const auto& drawn = test.engine.renderDebug();

@@ -179,6 +179,20 @@ TEST_F(Modules, ABlockTooLargeToGrantNamesItsLine) {
     }
 }
 
+TEST_F(Modules, ErrorsWithoutALineSayWhatWasRead) {
+    write("nested", "x = " + std::string(300, '(') + "1" + std::string(300, ')'));
+    write("package", "\nrequire 'nested'");
+    EXPECT_THAT(sandbox().runModule("package").failure().message,
+                testing::StartsWith("pack/scripts/data/nested.lua: "));
+
+    // The definitions fit while the module runs, but not once they are read out of it.
+    Sandbox small = sandbox({.memoryBytes = 4 << 20});
+    ASSERT_TRUE(small.setGlobals(Table::record({{"def", Table::make()}})));
+    write("package", "local t = {} for i = 1, 100000 do t[i] = i end def.big = t");
+    ASSERT_TRUE(small.runModule("package"));
+    EXPECT_EQ(small.globals({"def"}).failure().message, "def.big: the script uses too much memory");
+}
+
 TEST_F(Modules, SlowInstructionsAndRepeatedTextsAreBoundedToo) {
     Sandbox bounded = sandbox({.steps = 1'000'000'000'000, .memoryBytes = 16 << 20, .processorSeconds = 0.2});
     EXPECT_THAT(bounded.runLine("a = ('x'):rep(1e6); while a <= a do end").failure().message, HasSubstr("too long"));

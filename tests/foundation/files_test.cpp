@@ -3,9 +3,11 @@
 #include <csignal>
 #include <filesystem>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "storyrt/foundation/table.hpp"
 #include "storyrt/foundation/table_text.hpp"
@@ -72,6 +74,44 @@ TEST_F(Files, OnlyRegularFilesAreReadOrReplaced) {
         EXPECT_FALSE(replaceFile(folder / name, "new")) << name;
     }
     EXPECT_THAT(folder.names(), ElementsAre("pipe", "sub"));
+}
+
+TEST_F(Files, OpeningRefusesWhatIsNotARegularFileWithoutWaiting) {
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    folder.write("sub/file", "old");
+    for (const auto access : {File::Access::Read, File::Access::Write, File::Access::Append}) {
+        for (const std::string name : {"pipe", "sub"}) {
+            EXPECT_EQ(File::open(folder / name, access).failure().message, folder / name + ": not a regular file");
+        }
+    }
+    // A reader is there, so this pipe would open: it is refused once it is open.
+    const int reader = ::open((folder / "pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    EXPECT_THAT(File::open(folder / "pipe", File::Access::Write).failure().message, HasSubstr("not a regular file"));
+    ::close(reader);
+
+    EXPECT_FALSE(File::open(folder / "sub/file", File::Access::CreateNew));
+    EXPECT_TRUE(File::open(folder / "sub/file", File::Access::Append)->write("er"));
+    EXPECT_EQ(folder.read("sub/file"), "older");
+    EXPECT_TRUE(File::open(folder / "sub/file", File::Access::Write)->write("new"));
+    EXPECT_EQ(folder.read("sub/file"), "new");
+}
+
+TEST_F(Files, ReadingTakesWhatIsThereAndNeverWaitsForMore) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    File pipe = File::borrow(ends[0], "pipe");
+    ASSERT_EQ(::write(ends[1], "abc", 3), 3);
+    std::string content;
+    EXPECT_FALSE(*pipe.read(content, 2));
+    EXPECT_EQ(content, "ab");
+    // The writer stays but writes nothing more: the rest is what there is.
+    EXPECT_TRUE(pipe.readAll(content));
+    EXPECT_EQ(content, "abc");
+    EXPECT_FALSE(*pipe.read(content, 10));
+    ::close(ends[1]);
+    EXPECT_TRUE(*pipe.read(content, 10));
+    EXPECT_EQ(content, "abc");
+    ::close(ends[0]);
 }
 
 TEST_F(Files, SerializeTellsItsCallerAndSpoilsNothing) {

@@ -107,7 +107,7 @@ TEST_F(Content, WhatIsMissingOrFalseGivesTheFallbackSilently) {
     EXPECT_EQ(story["off"].vector3(Vector3::up), Vector3::up);
     EXPECT_EQ(story["off"].orElse(story["time"]).number(), 2.5);
     EXPECT_EQ(story["zero"].text("none"), "0");
-    EXPECT_TRUE(story["zero"].flag() && story["missing"].flag(true) && !story["off"].flag(true));
+    EXPECT_TRUE(story["missing"].flag(true) && !story["off"].flag(true));
     ASSERT_EQ(story.fields().size(), 3U);
     EXPECT_EQ(story.fields()[1].key(), "time");
     EXPECT_THAT(recorded.lines, IsEmpty());
@@ -118,10 +118,39 @@ TEST_F(Content, AWrongKindWarnsOnceWithItsPath) {
     EXPECT_EQ(story["actions"][2]["time"].number(4), 4);
     EXPECT_THAT(story["actions"].texts(), ElementsAre("a"));
     EXPECT_EQ(story["pose"].pose(), (SRT{{1, 0, 0}}));
-    EXPECT_THAT(recorded.warnings, ElementsAre("def.actions[2].time: expected a number, found a string",
-                                               "def.actions[2]: expected a string, found a table",
-                                               "def.pose.position[2]: expected a number, found a string",
-                                               "def.pose.scale: expected a table, found a number"));
+    EXPECT_THAT(recorded.warnings,
+                ElementsAre("def.actions[2].time: expected a number, found a string; using 4 (the default)",
+                            "def.actions[2]: expected a string, found a table; ignoring it",
+                            "def.pose.position[2]: expected a number, found a string; using 0",
+                            "def.pose.scale: expected a table, found a number; ignoring it"));
+}
+
+TEST_F(Content, OnlyABooleanIsATruthValue) {
+    const auto story = def(R"({["yes"]=true,["no"]=false,["word"]="false",["one"]=1,["zero"]=0,["list"]={}})");
+    struct Case {
+        const char* key;
+        bool fallback;
+        bool read;
+        const char* warning;
+    };
+    for (const Case& given : {
+             Case{"yes", false, true, nullptr},
+             Case{"no", true, false, nullptr},
+             Case{"missing", true, true, nullptr},
+             Case{"word", false, false, "def.word: expected a boolean, found a string; using false (the default)"},
+             Case{"word", true, true, "def.word: expected a boolean, found a string; using true (the default)"},
+             Case{"one", false, false, "def.one: expected a boolean, found a number; using false (the default)"},
+             Case{"zero", true, true, "def.zero: expected a boolean, found a number; using true (the default)"},
+             Case{"list", false, false, "def.list: expected a boolean, found a table; using false (the default)"},
+         }) {
+        EXPECT_EQ(story[given.key].flag(given.fallback), given.read) << given.key;
+        const auto warnings = std::exchange(recorded.warnings, {});
+        if (given.warning) {
+            EXPECT_THAT(warnings, ElementsAre(given.warning));
+        } else {
+            EXPECT_THAT(warnings, IsEmpty()) << given.key;
+        }
+    }
 }
 
 TEST_F(Content, AVersionIsExactlyThreeGroupsOfDigits) {

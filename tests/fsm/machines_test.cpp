@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "storyrt/foundation/table.hpp"
+#include "storyrt/fsm/plan_sharing.hpp"
 #include "support/machine_fixture.hpp"
 
 namespace storyrt::test {
@@ -222,6 +223,50 @@ TEST_F(MachinesTest, StatesDefinedAlikeInTablesOfTheirOwnStillBelongToTheirTable
                       name)),
                   1);
     }
+}
+
+TEST_F(MachinesTest, StatesThatBindTheSameNamesToOtherSlotsKeepPlansOfTheirOwn) {
+    // Both tables number two names before "s" binds "v", but "One" numbers them as one name that holds NUL bytes.
+    play(R"(local function set(name) return {"setLocalVariableOp", {name, "Set", "1"}} end
+            local s = {actions = {on("begin", set("v"))}}
+            machine("One", {p = {actions = {on("begin", set("a\0001\000b"))}}, s = s}, "s")
+            machine("Two", {p = {actions = {on("begin", set("b"), set("a"))}}, s = s}, "s"))");
+    EXPECT_NE(machine("One").findState("s")->plan, machine("Two").findState("s")->plan);
+    for (const char* name : {"One", "Two"}) {
+        EXPECT_EQ(machine(name).vars.get("v"), 1) << name;
+        EXPECT_TRUE(machine(name).vars.get("a").isNil()) << name;
+    }
+}
+
+TEST_F(MachinesTest, KeepingStatesToShareTakesMemoryInProportionToThem) {
+    // Each state binds a local of its own name, so that the table numbers one more name with each state.
+    const auto keyBytes = [this](int states) {
+        load(fmt::format(R"(local states = {{}}
+                            for i = 1, {} do
+                                local name = "s" .. i
+                                states[name] = {{actions = {{on("begin", {{"setLocalVariableOp", {{name, "Set", "1"}}}})}}}}
+                            end
+                            machine("Main", states, "s1"))",
+                         states));
+        // With "preload_sync", and the "preload" of the start state.
+        EXPECT_EQ(story().machines().plans().count(), static_cast<std::size_t>(states + 2));
+        return story().machines().plans().keyBytes();
+    };
+    const std::size_t fewer = keyBytes(500);
+    EXPECT_LT(keyBytes(1000), 2.1 * fewer);
+}
+
+TEST_F(MachinesTest, ADurationThatASegmentFitsHoldsInEveryTableWithTheSameDefinition) {
+    play(R"(def.actors.clip = {type = "Actor", model = "test:a.vkd", animation = {seg = {"test:a.vkn", 0, 71}}}
+            local seg = {active = {"clip"}, duration = 10, actions = {segment}}
+            machine("One", {seg = seg}, "seg")
+            machine("Two", {start = {duration = 1, transitions = {with(go("next", "seg"), {sync = true})}}, seg = seg}))");
+    EXPECT_EQ(machine("Two").findState("seg")->duration, 3);
+    frames(1);
+    broadcast("next");
+    frames(1);
+    EXPECT_EQ(state("Two").name(), "seg");
+    EXPECT_EQ(state("Two").localTime(), 0.75) << "a quarter of the fitted length";
 }
 
 TEST_F(MachinesTest, AMachineWithATaskOfItsOwnIsUpdatedUntilItIsRemoved) {

@@ -221,6 +221,24 @@ TEST_F(StateTest, InterruptingTransitionsCanCarryTheProgressOver) {
         EXPECT_EQ(state(name).name(), "b") << name;
         EXPECT_EQ(state(name).localTime(), time) << name;
     }
+    EXPECT_EQ(logged("expected a table"), 0) << "true is as good as a record";
+}
+
+TEST_F(StateTest, AStateSortsTheActionsOfItsDefinitionWhenItIsFirstEntered) {
+    play(R"(local list = {with(on("begin", note("second")), {time = 2}), with(on("begin", note("first")), {time = 1})}
+            machine("Main", {start = {transitions = {go("next", "holder")}},
+                             holder = {actions = list, transitions = {go("next", "sorting")}},
+                             sorting = {sorted = false, actions = list, transitions = {go("next", "holder")}}}))");
+    const Value& sorting = machine().findState("sorting")->raw.value();
+    broadcast("next");
+    EXPECT_EQ(notesOver(1), "second, first") << "as written, until a state is made from the sorting definition";
+    EXPECT_EQ(sorting["sorted"], false);
+
+    broadcast("next");
+    EXPECT_EQ(notesOver(1), "first, second");
+    EXPECT_EQ(sorting["sorted"], true);
+    broadcast("next");
+    EXPECT_EQ(notesOver(1), "first, second") << "the list that both hold is sorted now";
 }
 
 TEST_F(StateTest, UnknownNamesWarnAtEveryUseAndWrongValuesOnceWithTheirPath) {

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "storyrt/math/scalar.hpp"
 #include "support/near.hpp"
 
@@ -59,6 +61,31 @@ TEST(Quaternion, RoundingNeverMakesAnAngleNotANumber) {
         EXPECT_FALSE(math::isnan(down.getRoll()));
         EXPECT_NEAR(Quaternion::angle(down, down), 0, 1e-7);
         EXPECT_NEAR((turn * aboutZ(halfpi)).getEuler().z, halfpi, 1e-7);
+    }
+}
+
+TEST(Quaternion, NormalizesWhateverTheScaleOfItsComponents) {
+    const double tiny = 1e-200, huge = 1e200, least = 5e-324;
+    const std::pair<Quaternion, Quaternion> cases[] = {
+        {{tiny, tiny, tiny, tiny}, {0.5, 0.5, 0.5, 0.5}},
+        {{huge, huge, huge, huge}, {0.5, 0.5, 0.5, 0.5}},
+        {{0, 0, least, 0}, {0, 0, 1, 0}},
+        {{huge, 0, 0, 1}, {1, 0, 0, 0}},
+        {{3e-160, 0, 0, 4e-160}, {0.6, 0, 0, 0.8}},
+    };
+    for (const auto& [given, unit] : cases) {
+        EXPECT_TRUE(math::canNormalize(given));
+        EXPECT_THAT(given.normalized(), isNear(unit));
+        EXPECT_THAT(given * Quaternion::identity, isNear(unit));
+    }
+    EXPECT_NEAR((Quaternion{huge, huge, huge, huge}.normalize()), 2 * huge, 1e186);
+
+    const double nan = std::nan(""), inf = INFINITY;
+    for (const Quaternion& without : {Quaternion{0, 0, 0, 0}, Quaternion{nan, 0, 0, 1}, Quaternion{inf, 0, 0, 1}}) {
+        EXPECT_FALSE(math::canNormalize(without));
+        Quaternion kept = without;
+        kept.normalize();
+        EXPECT_EQ(std::memcmp(&kept, &without, sizeof kept), 0);
     }
 }
 

@@ -123,9 +123,46 @@ TEST_F(Play, StandardInputDoesNotHoldUpFrames) {
     const Process::Outcome outcome = player.wait();
     EXPECT_EQ(outcome.status, 0);
     EXPECT_THAT(outcome.errors, HasSubstr("Launch story: other\n"));
-    EXPECT_THAT(outcome.errors, testing::ContainsRegex("(^|\n)Headless without --frames: playing until the story exits "
-                                                       "or launches another\n"));
+    EXPECT_THAT(outcome.errors, testing::ContainsRegex("(^|\n)Headless without --frames or an input file: playing "
+                                                       "until the story exits or launches another; stop it with "
+                                                       "Ctrl-C, or give --frames N\n"));
     EXPECT_THAT(play({"--frames", "1"}).errors, testing::Not(HasSubstr("--frames")));
+}
+
+TEST_F(Play, StandardInputHoldsABoundedNumberOfLinesAndTakesLittleOfEachFrame) {
+    // More lines for a later frame than may wait, then one that ends the story: it is read once they have applied.
+    // Standard input is a file here, so that the frames read it alike in every run.
+    std::string lines;
+    for (int line = 0; line < 12000; ++line)
+        lines += R"({"frame": 61, "network": true})"
+                 "\n";
+    folder.write("lines", lines + R"({"install": "other"})"
+                                  "\n");
+    const char* script = R"("$0" play pack --input - --fps 8 --trace trace <lines)";
+    const Process::Outcome outcome = Process({"/bin/sh", "-c", script, playerPath()}, folder.path()).wait();
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    const std::string warning =
+        "warning: standard input: 10000 lines wait for their frame; the rest is read as they "
+        "apply\n";
+    EXPECT_THAT(outcome.errors, HasSubstr(warning));
+    EXPECT_EQ(outcome.errors.find(warning), outcome.errors.rfind(warning));
+    const auto frames = parseTrace(folder.read("trace"));
+    ASSERT_GT(frames.size(), 61);
+    EXPECT_EQ(frames[60]["states"]["Main"], "first");
+    EXPECT_EQ(frames.back()["calls"], json::parse(R"([["launchStory", "other"]])"));
+}
+
+TEST_F(Play, TextOfTheStoryNeverStartsALineOfItsOwn) {
+    writePackage(R"(local odd = "odd\nerror: state\r"
+        states[odd] = {actions = onBegin({"logMessage", {"log\nerror: message\27[2K"}}, {"exit", {"exit\nerror: text"}})}
+        states.first.transitions = {{onevent = "begin", dest = odd, interrupt = true}})");
+    folder.write("input", R"({"editor": "{\"cmd\": \"none\\nerror: editor\"}"})");
+    const Process::Outcome outcome = play({"--frames", "30", "--input", "input"});
+    EXPECT_THAT(outcome.errors, testing::Not(ContainsRegex("(^|\n)error: (state|message|text|editor)")));
+    for (const char* line : {"[first]->[odd\\nerror: state\\r]\n", "\nlog\\nerror: message\\x1b[2K\n",
+                             "\nExit: exit\\nerror: text\n", "error: Unknown RPC command: none\\nerror: editor\n"}) {
+        EXPECT_THAT(outcome.errors, HasSubstr(line));
+    }
 }
 
 TEST_F(Play, ABadPackageFailsWithAClearError) {
@@ -162,13 +199,44 @@ TEST_F(Play, FilesThatCannotBeReadOrWrittenFail) {
         {{"play", "pack", "--frames", "1", "--screenshot", "pipe.png"}, "pipe.png: not a regular file"},
         {{"play", "pack", "--trace", "missing/trace"}, "missing/trace"},
         {{"play", "pack", "--trace", "/dev/full"}, "/dev/full"},
+        // A setting that names a file opens it as the options do; /usr/bin/timeout ends a player that waits.
+        {{"play", "pack", "--frames", "1", "--set", "record=pipe"}, "pipe: not a regular file"},
+        {{"play", "pack", "--frames", "1", "--set", "replay=pipe"}, "pipe: not a regular file"},
         {{"play", "pack", "--workdir", "malformed/work"}, "malformed/work"},
     };
-    for (const auto& [arguments, error] : cases) {
-        const Process::Outcome outcome = runPlayer(arguments, folder.path());
+    for (auto [arguments, error] : cases) {
+        arguments.insert(arguments.begin(), {"/usr/bin/timeout", "60", playerPath()});
+        const Process::Outcome outcome = Process(arguments, folder.path()).wait();
         EXPECT_EQ(outcome.status, 1) << error;
         EXPECT_THAT(outcome.errors, ContainsRegex(std::string("error: .*") + error));
     }
+}
+
+TEST_F(Play, ASaveThatCannotBeWrittenOrAStartThatCannotBeLoadedFails) {
+    const auto count = [](const std::string& text, const std::string& part) {
+        std::size_t found = 0;
+        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+        return found;
+    };
+    std::filesystem::create_directories(folder / "linked");
+    std::filesystem::create_directory(folder / "outside");
+    std::filesystem::create_symlink(folder / "outside", folder / "linked/saves");
+    folder.write("keys", "{\"frame\": 2, \"key\": \"F5\"}\n{\"frame\": 3, \"key\": \"F5\"}\n");
+    const Process::Outcome linked = play({"--frames", "4", "--workdir", "linked", "--input", "keys"});
+    EXPECT_EQ(linked.status, 1);
+    EXPECT_EQ(count(linked.errors, "warning: Cannot save 'quicksave_1': "), 2) << linked.errors;
+    EXPECT_EQ(count(linked.errors, "error: "), 0) << linked.errors;
+    EXPECT_EQ(count(linked.errors, "Cannot restore"), 0) << linked.errors;
+
+    folder.write("damaged/saves/bad.dat", "{");
+    const Process::Outcome damaged = play({"--frames", "4", "--workdir", "damaged", "--set", "loadFile=bad"});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_THAT(damaged.errors, HasSubstr("error: Cannot restore 'bad': "));
+    EXPECT_EQ(play({"--frames", "4", "--workdir", "damaged"}).status, 0);
+
+    const Process::Outcome unread = play({"--frames", "4", "--set", "autosave=true", "--set", "autosaveInterval=abc"});
+    EXPECT_EQ(unread.status, 0);
+    EXPECT_THAT(unread.errors, HasSubstr("warning: The setting autosaveInterval is \"abc\""));
 }
 
 TEST_F(Play, AnOutputToAPipeOrBeyondASizeLimitIsAFailureAndNoSignal) {
@@ -190,9 +258,27 @@ TEST_F(Play, WrongUsageHasItsOwnStatus) {
         EXPECT_EQ(outcome.status, 2) << argument;
         EXPECT_THAT(outcome.errors, testing::StartsWith("error: "));
     }
+    for (const char* option : {"--frames", "--fps", "--size", "--display"}) {
+        const std::string errors = play({std::string(option) + "=x"}).errors;
+        EXPECT_EQ(errors.find(option), errors.rfind(option)) << errors;
+    }
     const Process::Outcome help = play({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_THAT(help.output, HasSubstr("--trace FILE"));
+}
+
+TEST_F(Play, MachinesOfOneNameHaveKeysOfTheirOwnInTheTrace) {
+    writePackage(R"(def.story.statemachines[2] = {"Main", {idle = {}}, "idle"}
+                    def.story.statemachines[3] = {"Main#2", {rest = {}}, "rest"})");
+    EXPECT_EQ(trace({"--frames", "10"}).back()["states"],
+              json::parse(R"({"Main": "first", "Main#2": "idle", "Main#2#2": "rest"})"));
+}
+
+TEST_F(Play, TheManifestSaysOnceWhyItIsNotWritten) {
+    const Process::Outcome outcome = runPlayer({"manifest", "pack", "--workdir", "work"}, folder.path());
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.errors, ContainsRegex("(^|\n)error: Unable to create asset file:[^\n]*streaming-assets.xml: "));
+    EXPECT_EQ(outcome.errors.find("streaming-assets"), outcome.errors.rfind("streaming-assets")) << outcome.errors;
 }
 
 TEST_F(Play, WarningsAreMarkedAndOutputsGoToTheWorkingFolder) {

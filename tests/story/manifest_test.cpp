@@ -148,6 +148,26 @@ TEST(Manifest, RefusesWhatPassesTheLimitsOfPlaying) {
     EXPECT_FALSE(std::filesystem::exists(test.folder / "raw/streaming-assets.xml"));
 }
 
+TEST(Manifest, ChargesEachWalkOfAClipListToTheSameLimits) {
+    // 200 states name one table of 4,000 clips: 800,000 entries to walk, though the clips name no file.
+    TestStory test(R"(
+        local clips, states = {}, {}
+        for i = 1, 4000 do clips[i] = {} end
+        def.audio.big = {type = "AudioTable", clips = clips}
+        for i = 1, 200 do states[("s%03d"):format(i)] = {active = {"big"}} end
+        machine("Main", states, "s001"))",
+                   loadedOnly);
+    const auto written = generateStreamingData(test.runtime.environment());
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.failure().message, "No manifest: the state machines pass the limits of the content");
+    EXPECT_EQ(test.log.count("more than 500000 entries"), 1);
+    // It stops at the state whose walk passes the limit, long before the last.
+    EXPECT_EQ(
+        test.log.count("def.story.statemachines[1][2].s125.active: the state machines have more than 500000 entries"),
+        1)
+        << testing::PrintToString(test.log.errors);
+}
+
 TEST(MaterialReader, ReadsTheDataOfAModuleAndRefusesCode) {
     const auto materials = readMaterials(R"(-- A comment
         version = 1.5e-3;

@@ -261,20 +261,26 @@ TEST(Autosaves, KeepTheirScheduleThroughFailuresAndRestores) {
 
 TEST(Autosaves, TakeASaneIntervalWhereTheEngineGivesNone) {
     // The stand-in gives one of 60 seconds, as engines are expected to do.
-    const std::pair<devhost::Settings, int> cases[] = {
-        {{{"autosave", "true"}}, 0},
-        {{{"autosave", "true"}, {"autosaveInterval", "0"}}, 1},
-        {{{"autosave", "true"}, {"autosaveInterval", "-5"}}, 1},
-        {{{"autosave", "true"}, {"autosaveInterval", "never"}}, 1},
+    // A warning names the value as it was given.
+    const std::pair<std::optional<std::string>, const char*> cases[] = {
+        {std::nullopt, nullptr},
+        {"0", "autosaveInterval is 0, not a positive number of seconds: autosaving every 60 seconds"},
+        {"-5", "autosaveInterval is -5, not a positive number"},
+        {"never", "autosaveInterval is \"never\", not a number: 60 is used instead"},
     };
-    for (const auto& [settings, warnings] : cases) {
+    for (const auto& [interval, warning] : cases) {
+        devhost::Settings settings{{"autosave", "true"}};
+        if (interval) settings["autosaveInterval"] = *interval;
         TestStory test(journey, slow(settings));
         test.frames(40);
         test.story.restart();
         test.frames(40);
-        const auto interval = settings.contains("autosaveInterval") ? settings.at("autosaveInterval") : "none";
-        EXPECT_EQ(test.log.count("autosave: "), 2) << interval << ": one at each start";
-        EXPECT_EQ(test.log.count("autosaveInterval is"), warnings) << interval;
+        const auto given = interval.value_or("none");
+        EXPECT_EQ(test.log.count("autosave: "), 2) << given << ": one at each start";
+        EXPECT_EQ(test.log.count("autosaveInterval is"), warning ? 1 : 0) << given;
+        if (warning) {
+            EXPECT_THAT(test.log.warnings, Contains(HasSubstr(warning))) << given;
+        }
     }
 }
 
@@ -340,6 +346,81 @@ TEST(Saves, AFileThatCannotBeWrittenIsAWarningThatTheStoryRemembers) {
     moveOn(other);
     EXPECT_EQ(other.state(), "walk");
     EXPECT_FALSE(other.runtime.failed());
+}
+
+TEST(Saves, ALinkOutOfTheWorkingFolderRefusesEverySaveWithAWarning) {
+    TestStory test(journey, slow());
+    const auto outside = test.folder / "outside";
+    std::filesystem::create_directory(outside);
+    std::filesystem::create_symlink(outside, test.workingFolder() + "/saves");
+    moveOn(test);
+    EXPECT_FALSE(test.story.saves().quickSave());
+    test.story.broadcast("mark");
+    test.frames();
+    EXPECT_FALSE(test.story.saves().quickSave());
+    EXPECT_THAT(test.log.warnings,
+                ElementsAre(HasSubstr("Cannot save 'quicksave_1': "), HasSubstr("Cannot save 'checkpoint_1': "),
+                            HasSubstr("Cannot save 'quicksave_1': ")));
+    EXPECT_THAT(test.log.errors, IsEmpty());
+    EXPECT_TRUE(test.story.hasUnwrittenOutput());
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+
+    // Where the default names no save, none is refused either.
+    TestStory fresh(journey, {.fps = 4, .workingFolder = test.workingFolder()});
+    EXPECT_EQ(fresh.state(), "start");
+    EXPECT_EQ(fresh.log.count("Cannot restore"), 0);
+    EXPECT_FALSE(fresh.story.hasUnreadInput());
+
+    test.folder.write("outside/kept.dat", "{}");
+    TestStory refused(journey, startingFrom("kept", test));
+    EXPECT_EQ(refused.state(), "start");
+    EXPECT_THAT(refused.log.errors, ElementsAre(HasSubstr("Cannot restore 'kept': ")));
+    EXPECT_TRUE(refused.story.hasUnreadInput());
+}
+
+TEST(Saves, ARefusedLoadFileStartsAfreshAndIsRemembered) {
+    TestStory original(journey, slow());
+    original.story.saves().quickSave();
+    auto text = original.folder.read(pathOf("quicksave_1"));
+    original.folder.write(pathOf("changed"), text.replace(text.find("\"Main\""), 6, "\"Other\""));
+    original.folder.write(pathOf("damaged"), "{");
+
+    for (const char* name : {"changed", "damaged"}) {
+        TestStory test(journey, startingFrom(name, original));
+        EXPECT_EQ(test.state(), "start") << name;
+        EXPECT_THAT(test.log.errors, ElementsAre(HasSubstr("; the story starts afresh"))) << name;
+        EXPECT_TRUE(test.story.hasUnreadInput()) << name;
+    }
+    TestStory restored(journey, startingFrom("quicksave_1", original));
+    EXPECT_FALSE(restored.story.hasUnreadInput());
+}
+
+TEST(Saves, CountersStopAtTheLargestNumberThatASaveHolds) {
+    const std::string largest = "1000000000";
+    TestStory original(journey, slow());
+    original.story.saves().quickSave();
+    auto text = original.folder.read(pathOf("quicksave_1"));
+    for (const std::string tag : {"{\"checkpointId\"}", "{\"autosaveId\"}"}) {
+        text.replace(text.find(tag), tag.size(), tag.substr(0, tag.size() - 1) + "," + largest + "}");
+    }
+    original.folder.write(pathOf("late"), text);
+
+    TestStory test(journey, startingFrom("late", original, {{"autosave", "true"}, {"autosaveInterval", "10"}}));
+    moveOn(test, 44);
+    test.story.broadcast("mark");
+    test.frames();
+    test.story.saves().saveCheckpoint("again");
+    EXPECT_EQ(test.log.count("autosave: autosave_" + largest), 2);
+    EXPECT_EQ(test.log.count("The autosave number has reached " + largest), 1);
+    EXPECT_EQ(test.log.count("The checkpoint number has reached " + largest), 1);
+    EXPECT_EQ(contentOf(original, "checkpoint_" + largest)[1][2][1], "again");
+    EXPECT_EQ(contentOf(original, "checkpoint_" + largest)[7][2], 1e9);
+    EXPECT_EQ(contentOf(original, "autosave_" + largest)[8][2], 1e9);
+
+    for (const auto& save : {"checkpoint_" + largest, "autosave_" + largest}) {
+        TestStory resumed(journey, startingFrom(save, original));
+        EXPECT_EQ(resumed.story.saves().lastFileLoaded(), save);
+    }
 }
 
 TEST(Saves, TheKeysSayWhatTheySavedAndLoaded) {

@@ -74,12 +74,16 @@ void Budget::charge(lua_State* lua, double steps) {
 }
 
 void Budget::chargeMemory(lua_State* lua, std::size_t bytes) {
+    reserveMemory(bytes);
+    charge(lua, 1);
+}
+
+void Budget::reserveMemory(std::size_t bytes) {
     if (memoryUsed_ > memoryCeiling_ || bytes > memoryCeiling_ - memoryUsed_) {
         stop(tooLarge);
     } else {
         memoryCeiling_ -= bytes;
     }
-    charge(lua, 1);
 }
 
 void Budget::locate(lua_State* lua) {

@@ -32,6 +32,13 @@ public:
     /// Both raise a Lua error when the budget is spent.
     void charge(lua_State* lua, double steps);
     void chargeMemory(lua_State* lua, std::size_t bytes);
+    /// The same for work that runs no line of a script: `place()` gives "WHERE: " for the verdict.
+    template <class Place>
+    void chargeMemory(lua_State* lua, std::size_t bytes, const Place& place) {
+        reserveMemory(bytes);
+        if (spent() && place_.empty()) place_ = place();
+        charge(lua, 1);
+    }
 
     /// To be told of every metatable that a script can reach. A `__mode` in it is taken away before each collection:
     /// nothing can interrupt one, and weak keys can make it take hours.
@@ -52,6 +59,7 @@ private:
     static void onHook(lua_State* lua, lua_Debug* event);
 
     bool admit(std::size_t growth, bool isText);
+    void reserveMemory(std::size_t bytes);
     void collectGarbage();
     void removeWeakModes();
     bool outOfTime() const;

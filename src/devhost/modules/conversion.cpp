@@ -113,7 +113,7 @@ private:
             case LUA_TNUMBER: return lua_tonumber(lua_, index);
             case LUA_TSTRING:
                 // Lua shares a text among all its uses; a `Value` does not.
-                Budget::of(lua_).chargeMemory(lua_, lua_rawlen(lua_, index));
+                Budget::of(lua_).chargeMemory(lua_, lua_rawlen(lua_, index), [&] { return place(parent, key); });
                 return textAt(lua_, index);
             case LUA_TTABLE: return takeTable(index, parent, key);
             default: return {};
@@ -145,7 +145,7 @@ private:
 
     /// Its key and its value are on top of the stack.
     void takeEntry(std::size_t node) {
-        Budget::of(lua_).chargeMemory(lua_, bytesPerEntry);
+        Budget::of(lua_).chargeMemory(lua_, bytesPerEntry, [&] { return place(node, {}); });
         Value key = lua_istable(lua_, -2) ? Value() : take(-2, node, {});
         if (key.isNil()) return warn(node, key, fmt::format("a key that is a {}", luaL_typename(lua_, -2)));
         Value value = take(-1, node, key);
@@ -155,12 +155,23 @@ private:
 
     void warn(std::size_t node, const Value& key, std::string_view what) {
         if (++warnings_ > mostWarnings) return;
+        log_.warning(fmt::format("{}: {} is not data, and is left out", path(node, key), what));
+    }
+
+    /// Of the entry under `key` in the table `node`, from the root: "def.lights.sun".
+    std::string path(std::size_t node, const Value& key) const {
         std::string path = step(key);
         for (; node != 0 && path.size() < longestPath; node = nodes_[node].parent) {
             path.insert(0, step(nodes_[node].key));
         }
         if (path.starts_with('.')) path.erase(0, 1);
-        log_.warning(fmt::format("{}: {} is not data, and is left out", path, what));
+        return path;
+    }
+
+    /// For the budget's verdict, where no line of a script is running; empty for the root.
+    std::string place(std::size_t node, const Value& key) const {
+        std::string where = path(node, key);
+        return where.empty() ? where : where + ": ";
     }
 
     static std::string step(const Value& key) {

@@ -48,6 +48,17 @@ Result<std::string> readModule(const ModuleSource& source, const std::string& fi
     return storyrt::readFile(*path);
 }
 
+struct Chunk {
+    std::string_view code;
+    std::string name;
+};
+
+int compileChunk(lua_State* lua) {
+    const auto& chunk = *static_cast<const Chunk*>(lua_touserdata(lua, 1));
+    if (luaL_loadbufferx(lua, chunk.code.data(), chunk.code.size(), chunk.name.c_str(), "t") != LUA_OK) lua_error(lua);
+    return 1;
+}
+
 void compileModule(lua_State* lua, const ModuleSource& source, const std::string& file) {
     const auto text = readModule(source, file, Budget::of(lua).limits());
     if (!text) luaL_error(lua, "cannot load the module '%s': %s", lua_tostring(lua, 1), text.failure().message.c_str());
@@ -57,7 +68,16 @@ void compileModule(lua_State* lua, const ModuleSource& source, const std::string
     if (code.starts_with(byteOrderMark)) code.remove_prefix(byteOrderMark.size());
     const std::string name = source.package + "/" + file;
     if (code.starts_with(LUA_SIGNATURE[0])) luaL_error(lua, "%s: a module must be text, not bytecode", name.c_str());
-    if (luaL_loadbufferx(lua, code.data(), code.size(), ("@" + name).c_str(), "t") != LUA_OK) lua_error(lua);
+    // Compiled without the message handler, which would name the line that requires the module: some errors of the
+    // compiler, such as nesting too deep for the C stack, come without a line of their own.
+    Chunk chunk{code, "@" + name};
+    lua_pushcfunction(lua, compileChunk);
+    lua_pushlightuserdata(lua, &chunk);
+    if (lua_pcall(lua, 1, 1, 0) == LUA_OK) return;
+    if (lua_isstring(lua, -1) && !namesPlace(textAt(lua, -1))) {
+        lua_pushfstring(lua, "%s: %s", name.c_str(), lua_tostring(lua, -1));
+    }
+    lua_error(lua);
 }
 
 int require(lua_State* lua) {

@@ -13,6 +13,7 @@ namespace devhost {
 namespace {
 
 constexpr const char* environmentKey = "line environment";
+constexpr const char* notEnoughMemory = "there is not enough memory";
 
 /// The message handler: makes the error a text that names a file and a line.
 int describeError(lua_State* lua) {
@@ -55,16 +56,17 @@ Result<> Sandbox::setGlobals(const Value& record) {
 
 Result<Value> Sandbox::globals(std::initializer_list<const char*> names) {
     Value record;
-    const Result<> read = protect(source_.package, [&](lua_State* lua) {
-        lua_pushglobaltable(lua);
-        lua_newtable(lua);
-        for (const char* name : names) {
-            lua_pushstring(lua, name);
-            lua_rawget(lua, 1);
-            lua_setfield(lua, 2, name);
-        }
-        record = valueAt(lua, 2, log_);
-    });
+    const Result<> read =
+        protect(source_.package + ": reading what the modules left in their globals", [&](lua_State* lua) {
+            lua_pushglobaltable(lua);
+            lua_newtable(lua);
+            for (const char* name : names) {
+                lua_pushstring(lua, name);
+                lua_rawget(lua, 1);
+                lua_setfield(lua, 2, name);
+            }
+            record = valueAt(lua, 2, log_);
+        });
     return read ? Result<Value>(record) : read.failure();
 }
 
@@ -109,18 +111,32 @@ Result<> Sandbox::protect(const std::string& source, Work work) {
     budget_.renew();
     lua_settop(state, 0);
     lua_pushcfunction(state, describeError);
+    struct Run {
+        const Work& work;
+        std::string failure;  ///< Of the work's own code, which Lua would not know how to tell.
+    } run{work, {}};
     lua_pushcfunction(state, [](lua_State* lua) {
-        const Work& given = *static_cast<const Work*>(lua_touserdata(lua, 1));
+        Run& given = *static_cast<Run*>(lua_touserdata(lua, 1));
         lua_pop(lua, 1);
-        given(lua);
+        try {
+            given.work(lua);
+        } catch (const std::bad_alloc&) {
+            given.failure = notEnoughMemory;
+        } catch (const std::exception& error) {
+            given.failure = error.what();
+        }
         return 0;
     });
-    lua_pushlightuserdata(state, &work);
+    lua_pushlightuserdata(state, &run);
     const int status = lua_pcall(state, 1, 0, 1);
 
     if (budget_.spent()) return Failure{budget_.verdict(source)};
+    if (!run.failure.empty()) return Failure{source + ": " + run.failure};
     if (status == LUA_OK) return {};
-    return Failure{lua_type(state, -1) == LUA_TSTRING ? std::string(textAt(state, -1)) : source + ": failed"};
+    // The system, not the budget, ran out of memory, and Lua knows no line for it.
+    if (status == LUA_ERRMEM || lua_type(state, -1) != LUA_TSTRING) return Failure{source + ": " + notEnoughMemory};
+    const std::string message(textAt(state, -1));
+    return Failure{namesPlace(message) ? message : source + ": " + message};
 }
 
 }  // namespace devhost

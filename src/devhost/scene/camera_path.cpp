@@ -34,25 +34,30 @@ std::optional<SRT> parsePose(const std::string& line) {
 }  // namespace
 
 PathRecorder::PathRecorder(Outputs& outputs, std::string_view filename) : outputs_(outputs), filename_(filename) {
-    if (const Result<std::string> path = locate(outputs, filename)) file_.open(*path);
-    flush();
+    const Result<std::string> path = locate(outputs, filename);
+    Result<storyrt::File> file = path ? storyrt::File::open(*path, storyrt::File::Access::Write) : path.failure();
+    if (file) {
+        file_.emplace(std::move(*file));
+    } else {
+        outputs_.report({fmt::format("Cannot record the camera to \"{}\": {}", filename_, file.failure().message)});
+    }
 }
 
 void PathRecorder::add(const SRT& pose) {
     const auto& [p, r, scale] = pose;
-    file_ << fmt::format("pose {} {} {} {} {} {} {}\n", p.x, p.y, p.z, r.x, r.y, r.z, r.w);
-    flush();
+    write(fmt::format("pose {} {} {} {} {} {} {}\n", p.x, p.y, p.z, r.x, r.y, r.z, r.w));
 }
 
 void PathRecorder::mark(std::string_view text) {
-    file_ << markerPrefix << oneLine(text) << '\n';
-    flush();
+    write(fmt::format("{}{}\n", markerPrefix, oneLine(text)));
 }
 
-void PathRecorder::flush() {
-    if (failed_ || (file_.is_open() && file_.flush())) return;
-    failed_ = true;
-    outputs_.report({fmt::format("Cannot record the camera to \"{}\"", filename_)});
+void PathRecorder::write(std::string_view line) {
+    if (!file_) return;
+    if (const Result<> written = file_->write(line); !written) {
+        outputs_.report({fmt::format("Cannot record the camera to \"{}\": {}", filename_, written.failure().message)});
+        file_.reset();
+    }
 }
 
 Result<PathPlayer> PathPlayer::open(const Outputs& outputs, std::string_view filename) {

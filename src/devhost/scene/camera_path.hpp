@@ -1,8 +1,7 @@
 #pragma once
 
-#include <fstream>
-
 #include "devhost/scene/context.hpp"
+#include "storyrt/foundation/files.hpp"
 
 // A camera's path is a text file with a line for each frame and for each marker:
 //
@@ -21,13 +20,12 @@ public:
     void mark(std::string_view text);
 
 private:
-    /// Reports the first failure.
-    void flush();
+    /// Reports the first failure, after which nothing more is written.
+    void write(std::string_view line);
 
     Outputs& outputs_;
     std::string filename_;
-    std::ofstream file_;
-    bool failed_ = false;
+    std::optional<storyrt::File> file_;
 };
 
 class PathPlayer {

@@ -9,6 +9,12 @@ namespace devhost {
 
 namespace fs = std::filesystem;
 
+std::vector<std::string> FileSystem::protectedFiles() const {
+    auto files = protectedFiles_;
+    files.insert(files.end(), outputs_.claimed().begin(), outputs_.claimed().end());
+    return files;
+}
+
 Result<> FileSystem::mkdir(std::string_view folder) {
     const auto path = storyrt::pathInside(workingFolder_, folder);
     if (!path) return path.failure();

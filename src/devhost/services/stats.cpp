@@ -34,17 +34,17 @@ std::string Stats::value(std::string_view name) const {
 void Stats::createLogger(const host::StatLogger& logger) {
     const auto path = outputs_.path(logger.filename);
     if (!path) return outputs_.report(path.failure());
-    OutputFile file;
-    if (Result<> opened = file.open(*path); !opened)
-        return outputs_.report({"Cannot write " + opened.failure().message});
-    loggers_.push_back({logger, std::move(file)});
+    Result<storyrt::File> file = storyrt::File::open(*path, storyrt::File::Access::Write);
+    if (!file) return outputs_.report({"Cannot write " + file.failure().message});
+    outputs_.claim(*path);
+    loggers_.push_back({logger, std::move(*file)});
     writeLine(loggers_.back(), logger.columns);
 }
 
 void Stats::endFrame() {
     measureFrame();
     for (Logger& logger : loggers_) {
-        if (!logger.file.isOpen() || time_.raw() - logger.lastRow < logger.settings.intervalMilliseconds) continue;
+        if (!logger.file || time_.raw() - logger.lastRow < logger.settings.intervalMilliseconds) continue;
         logger.lastRow = time_.raw();
         std::vector<std::string> row = logger.settings.columns;
         for (std::string& cell : row) cell = value(cell);
@@ -73,9 +73,9 @@ void Stats::writeLine(Logger& logger, const std::vector<std::string>& cells) {
     const char* separator = "";
     for (const std::string& cell : cells) line.append(std::exchange(separator, ",")).append(csvCell(cell));
     line += '\n';
-    if (Result<> written = logger.file.write(line); !written) {
-        outputs_.report({"Cannot write " + logger.settings.filename + ": " + written.failure().message});
-        logger.file.close();
+    if (Result<> written = logger.file->write(line); !written) {
+        outputs_.report({"Cannot write " + written.failure().message});
+        logger.file.reset();
     }
 }
 

@@ -4,9 +4,9 @@
 #include <map>
 
 #include "devhost/names.hpp"
-#include "devhost/output_file.hpp"
 #include "devhost/services/outputs.hpp"
 #include "devhost/services/time.hpp"
+#include "storyrt/foundation/files.hpp"
 #include "storyrt/host/stats.hpp"
 
 namespace devhost {
@@ -33,7 +33,7 @@ private:
 
     struct Logger {
         host::StatLogger settings;
-        OutputFile file;
+        std::optional<storyrt::File> file;                          ///< Empty once a write has failed.
         double lastRow = -std::numeric_limits<double>::infinity();  ///< A stamp of `Time::raw`.
     };
 

@@ -6,12 +6,16 @@
 namespace storyrt {
 
 bool StoryApplication::onInitialize() {
-    return guarded("onInitialize", [this] {
-        acquireScreen(story_.host());
-        story_.initialize();
-        story_.start();
-        finishStartUp();
-    });
+    // Each step is named, so that a failure says what the story was doing.
+    return guarded("onInitialize: setting up the scene, the sound and the state machines",
+                   [this] {
+                       acquireScreen(story_.host());
+                       story_.initialize();
+                   }) &&
+           guarded("onInitialize: starting the state machines", [this] {
+               story_.start();
+               finishStartUp();
+           });
 }
 
 void StoryApplication::finishStartUp() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <new>
+#include <stdexcept>
+
 #include "storyrt/host/application.hpp"
 #include "storyrt/story/story.hpp"
 
@@ -30,6 +33,9 @@ protected:
         try {
             work();
             return true;
+        } catch (const std::bad_alloc&) {
+            story_.reportFailure(callback, std::runtime_error("there is not enough memory for the story"));
+            return false;
         } catch (const std::exception& error) {
             story_.reportFailure(callback, error);
             return false;

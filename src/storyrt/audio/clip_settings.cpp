@@ -10,7 +10,7 @@ ClipSettings readClipSettings(const Definition& clip) {
                                     .stopMS = field("stopMS", 3).number(-1),
                                     .precache = field("precache", 5).flag()},
                           .looping = field("looping", 4).flag(),
-                          .needsEmitter = clip["surround"] || clip["multichannel"]};
+                          .needsEmitter = clip["surround"].flag() || clip["multichannel"].flag()};
     if (const auto quantization = field("quantization", 6); quantization.table()) {
         settings.quantization = Quantization{quantization["offset"].number(0), quantization["interval"].number(0)};
     }

@@ -8,15 +8,20 @@
 
 namespace storyrt {
 
-bool CameraArguments::requireNumber(std::size_t index) const {
-    if (!given_.require(index, Value::Kind::Number)) return false;
+bool CameraArguments::isSaneNumber(std::size_t index, std::string_view instead) const {
     if (isSane(given_.number(index))) return true;
-    given_.warn(fmt::format("argument {} is out of range", index + 1));
+    given_.warn(fmt::format("argument {} is out of range; {}", index + 1, instead));
     return false;
 }
 
+bool CameraArguments::requireNumber(std::size_t index) const {
+    return given_.require(index, Value::Kind::Number) && isSaneNumber(index, "not running it");
+}
+
 double CameraArguments::number(std::size_t index, double fallback) const {
-    return given_.findNumber(index) && requireNumber(index) ? given_.number(index) : fallback;
+    const bool usable =
+        given_.findNumber(index) && isSaneNumber(index, fmt::format("using {} (the default)", toText(fallback)));
+    return usable ? given_.number(index) : fallback;
 }
 
 void CameraFamily::add(std::string_view key, const Header& header, std::vector<Parameter> parameters, Work work) {

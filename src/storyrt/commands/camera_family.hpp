@@ -23,6 +23,9 @@ public:
     Easing easing(std::size_t index) const { return given_.text(index, "linear"); }
 
 private:
+    /// Warns, saying what is done instead, when it is not.
+    bool isSaneNumber(std::size_t index, std::string_view instead) const;
+
     const Arguments& given_;
 };
 

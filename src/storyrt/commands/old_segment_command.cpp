@@ -71,7 +71,7 @@ Clips playObjects(Stage& stage, FSMState& state) {
         } else if (const auto flipbook = def["flipbook"][state.name()]) {
             if (const auto clip = Clip::addFlipbook(stage.host().textureAnimationManager(), state.name(), flipbook))
                 clip->play();
-        } else if (const auto video = object.as<VideoObject>(); video && def["autoplay"]) {
+        } else if (const auto video = object.as<VideoObject>(); video && def["autoplay"].flag()) {
             video->play();
         }
     }

@@ -4,9 +4,12 @@
 
 #include "storyrt/commands/families.hpp"
 #include "storyrt/foundation/files.hpp"
+#include "storyrt/foundation/protected_paths.hpp"
 #include "storyrt/host/file_system.hpp"
 #include "storyrt/host/render_manager.hpp"
 #include "storyrt/host/time.hpp"
+#include "storyrt/story/editor/editor_command.hpp"
+#include "storyrt/story/saves/saves.hpp"
 
 namespace storyrt {
 namespace {
@@ -37,7 +40,7 @@ public:
     explicit RenderToDisk(Story& story) : story_(story) {}
 
     void operator()(const Call& call) {
-        if (!choosePath(call.text(Path))) return;
+        if (!choosePath(call, call.text(Path))) return;
         const double rate = chooseRate(call);
         if (const auto size = chooseSize(call); std::exchange(size_, size) != size) {
             log().message(fmt::format("RenderToDisk: render resolutions changed to  {}x{}", size.width, size.height));
@@ -58,19 +61,37 @@ private:
 
     const Log& log() const { return story_.log(); }
 
-    bool choosePath(std::string_view relative) {
+    bool choosePath(const Call& call, std::string_view relative) {
         const auto given = story_.definitions().story()["storyVariables"]["relBasePath"].text("");
         const auto base = given.empty() ? "." : given;
         log().message("RenderToDisk: Root Path " + base);
         log().message(fmt::format("RenderToDisk: File Relative Path {}", relative));
 
         const auto path = fmt::format("{}/{}", base, relative);
-        if (const auto inside = pathInside(story_.host().fileSystem().workingFolder(), path); !inside) {
-            log().error("RenderToDisk: " + inside.failure().message);
+        const auto& files = story_.host().fileSystem();
+        const auto inside = pathInside(files.workingFolder(), path);
+        if (!inside) {
+            log().error("RenderToDisk: " + inside.failure().message + "; the capture stays as it was");
+            story_.noteUnwrittenOutput();
+            return false;
+        }
+        if (const auto kept = ownFiles().overwrittenBy(*inside)) {
+            call.warn(fmt::format("{} would write over {}; the capture stays as it was", path, *kept));
+            story_.noteUnwrittenOutput();
             return false;
         }
         if (std::exchange(path_, path) != path) log().message("RenderToDisk: changed render path to " + path);
         return true;
+    }
+
+    /// What a capture must leave alone: the saves, the light override file, and the files of the engine and its player.
+    ProtectedPaths ownFiles() const {
+        const auto& files = story_.host().fileSystem();
+        ProtectedPaths paths;
+        Saves::protect(paths, files.workingFolder());
+        paths.addFile(fmt::format("{}/{}", files.packageFolder(), lightOverrideFile(story_.host())));
+        for (const auto& file : files.protectedFiles()) paths.addFile(file);
+        return paths;
     }
 
     /// In frames per second.

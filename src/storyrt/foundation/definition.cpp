@@ -11,9 +11,18 @@ namespace {
 /// Of a name in a path, which everything below that name copies.
 constexpr std::size_t longestStep = 200;
 
-void warnOfKind(const Definition& definition, Value::Kind expected) {
+/// What a reader that finds nothing it can use goes on with.
+constexpr std::string_view ignored = "ignoring it";
+
+/// Warns of a value that is neither nil nor false and not of the kind expected, saying what is used in its place.
+void warnOfKind(const Definition& definition, Value::Kind expected, std::string_view used = ignored) {
     if (!definition) return;
-    definition.warn(fmt::format("expected a {}, found a {}", kindName(expected), kindName(definition.value().kind())));
+    definition.warn(
+        fmt::format("expected a {}, found a {}; {}", kindName(expected), kindName(definition.value().kind()), used));
+}
+
+std::string usingDefault(std::string_view spelled) {
+    return fmt::format("using {} (the default)", spelled);
 }
 
 /// Whether it is a table. Warns of each part that will count as 0 because it is no number.
@@ -24,7 +33,7 @@ bool hasComponents(const Definition& definition, std::string_view names) {
         const auto name = names.substr(index, 1);
         const Value& given = positional.present() ? positional : definition.value()[name];
         if (!given.present() || given.number()) continue;
-        warnOfKind(positional.present() ? definition[index + 1] : definition[name], Value::Kind::Number);
+        warnOfKind(positional.present() ? definition[index + 1] : definition[name], Value::Kind::Number, "using 0");
     }
     return true;
 }
@@ -77,7 +86,12 @@ Definition Definition::orElse(Definition other) const {
 }
 
 bool Definition::flag(bool fallback) const {
-    return value_.isNil() ? fallback : value_.present();
+    if (const auto boolean = value_.boolean()) return *boolean;
+    if (!value_.isNil()) {
+        warn(fmt::format("expected a boolean, found a {}; {}", kindName(value_.kind()),
+                         usingDefault(fallback ? "true" : "false")));
+    }
+    return fallback;
 }
 
 std::optional<double> Definition::number() const {
@@ -87,7 +101,9 @@ std::optional<double> Definition::number() const {
 }
 
 double Definition::number(double fallback) const {
-    return number().value_or(fallback);
+    const auto read = toNumber(value_);
+    if (!read) warnOfKind(*this, Value::Kind::Number, usingDefault(toText(fallback)));
+    return read.value_or(fallback);
 }
 
 int Definition::integer(int fallback) const {
@@ -101,7 +117,9 @@ std::optional<std::string> Definition::text() const {
 }
 
 std::string Definition::text(std::string_view fallback) const {
-    return text().value_or(std::string(fallback));
+    if (value_.text() || value_.number()) return toText(value_);
+    warnOfKind(*this, Value::Kind::Text, usingDefault(fmt::format("\"{}\"", fallback)));
+    return std::string(fallback);
 }
 
 std::vector<std::string> Definition::texts() const {
@@ -137,9 +155,16 @@ Color Definition::color(Color fallback) const {
     return hasComponents(*this, "rgba") ? *toColor(value_) : fallback;
 }
 
+Quaternion Definition::rotation() const {
+    const Quaternion rotation = quaternion();
+    if (math::canNormalize(rotation)) return rotation;
+    warn("expected a rotation, with finite parts and a length above 0: using the identity");
+    return Quaternion::identity;
+}
+
 SRT Definition::pose() const {
     if (!table()) return {};
-    return {(*this)["position"].vector3(), (*this)["rotation"].quaternion(), (*this)["scale"].vector3(Vector3::one)};
+    return {(*this)["position"].vector3(), (*this)["rotation"].rotation(), (*this)["scale"].vector3(Vector3::one)};
 }
 
 void Definition::warn(std::string_view problem) const {

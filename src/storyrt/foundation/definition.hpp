@@ -17,7 +17,8 @@ namespace storyrt {
 /// A value of the definition tree that knows where it stands, for reading content into structs.
 ///
 /// A value that is nil or false gives the reader's fallback. A value of the wrong kind gives the fallback too, and a
-/// warning with its path: `def.Main.states.intro.actions[2].time: expected a number, found a string`.
+/// warning with its path that says what is used: `def.Main.states.intro.actions[2].time: expected a number, found a
+/// string; using 0 (the default)`, or "ignoring it" where the reader goes on as if it were absent.
 /// Reading allocates, so read once and not in every frame.
 class Definition {
 public:
@@ -39,7 +40,8 @@ public:
     /// This when it is present, else `other`.
     Definition orElse(Definition other) const;
 
-    /// Whether it is present (0 counts as on); `fallback` only when it is nil.
+    /// A boolean as it is; `fallback` when it is nil, and with a warning when it is anything else: neither 0 nor the
+    /// text "false" is read as a truth value.
     bool flag(bool fallback = false) const;
     /// A text that reads as a number counts as that number.
     std::optional<double> number() const;
@@ -58,6 +60,8 @@ public:
     Vector3 vector3(Vector3 fallback = {}) const;
     Vector4 vector4(Vector4 fallback = {}) const;
     Quaternion quaternion(Quaternion fallback = {}) const;
+    /// A quaternion that can be normalized, as it stands; any other is the identity, and a warning.
+    Quaternion rotation() const;
     Color color(Color fallback) const;
     /// From any of `position`, `rotation` and `scale`; the rest is the identity's.
     SRT pose() const;

@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,52 +20,37 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// An open file. Like the system's own calls, its functions leave the reason for a failure in `errno`.
-class Descriptor {
-public:
-    Descriptor(const std::string& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (*this) close();
-    }
-
-    explicit operator bool() const { return number_ >= 0; }
-    int number() const { return number_; }
-
-    bool readAll(std::string& content) const {
-        constexpr std::size_t chunk = 65536;
-        for (;;) {
-            const auto size = content.size();
-            content.resize(size + chunk);
-            const auto count = ::read(number_, &content[size], chunk);
-            content.resize(size + std::max<ssize_t>(count, 0));
-            if (count == 0) return true;
-            if (count < 0 && errno != EINTR) return false;
-        }
-    }
-
-    bool writeAll(std::string_view content) const {
-        while (!content.empty()) {
-            const auto count = ::write(number_, content.data(), content.size());
-            if (count < 0 && errno != EINTR) return false;
-            content.remove_prefix(std::max<ssize_t>(count, 0));
-        }
-        return true;
-    }
-
-    bool close() { return ::close(std::exchange(number_, -1)) == 0; }
-
-private:
-    int number_;
-};
-
 Failure failure(std::string_view path, std::string_view problem) {
     return {fmt::format("{}: {}", path, problem)};
 }
 
 Failure systemFailure(std::string_view path) {
     return failure(path, std::generic_category().message(errno));
+}
+
+Failure notRegular(std::string_view path) {
+    return failure(path, "not a regular file");
+}
+
+bool isRegular(int descriptor) {
+    struct stat status {};
+    return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+int flagsFor(File::Access access) {
+    switch (access) {
+        case File::Access::Read: return O_RDONLY;
+        case File::Access::Write: return O_WRONLY | O_CREAT;
+        case File::Access::Append: return O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW;
+        case File::Access::CreateNew: return O_WRONLY | O_CREAT | O_EXCL;
+    }
+    return O_RDONLY;
+}
+
+/// Also a link that leads nowhere.
+bool exists(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
 }
 
 /// The system would take the part before the NUL for the whole path.
@@ -81,22 +67,25 @@ Result<> checkReplaceable(const std::string& path) {
     if (holdsNul(path)) return nulFailure(path);
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return {};
-    if (!S_ISREG(status.st_mode)) return failure(path, "not a regular file");
+    if (!S_ISREG(status.st_mode)) return notRegular(path);
     if (::access(path.c_str(), W_OK) != 0) return systemFailure(path);
     return {};
 }
 
-void inheritPermissions(const Descriptor& file, const std::string& path) {
+void inheritPermissions(const File& file, const std::string& path) {
     struct stat status {};
     // Memory cards have no permissions and refuse this, which is no reason to lose a save.
-    if (::stat(path.c_str(), &status) == 0) ::fchmod(file.number(), status.st_mode & 0777);
+    if (::stat(path.c_str(), &status) == 0) ::fchmod(file.descriptor(), status.st_mode & 0777);
 }
 
 /// Makes a rename durable, where the folder can be opened and its file system can flush folders.
 Result<> flushFolder(const std::string& folder) {
-    const Descriptor opened(folder, O_RDONLY | O_DIRECTORY);
-    if (opened && ::fsync(opened.number()) != 0 && errno != EINVAL) return systemFailure(folder);
-    return {};
+    const int opened = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0) return {};
+    Result<> flushed;
+    if (::fsync(opened) != 0 && errno != EINVAL) flushed = systemFailure(folder);
+    ::close(opened);
+    return flushed;
 }
 
 /// A temporary file of `replaceFile` is named for its process, and counts the attempts: ".1234-0.tmp".
@@ -131,29 +120,94 @@ bool endsInside(const fs::path& link, const fs::path& folder) {
 
 }  // namespace
 
-Result<std::string> readFile(const std::string& path) {
-    if (holdsNul(path)) return nulFailure(path);
-    // Opening a pipe would otherwise wait for a writer.
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+Result<File> File::open(const std::string& path, Access access, std::string name) {
+    if (name.empty()) name = path;
+    if (holdsNul(path)) return nulFailure(name);
+    // Opening a device can do more than open it.
     struct stat status {};
-    if (!file || ::fstat(file.number(), &status) != 0) return systemFailure(path);
-    if (!S_ISREG(status.st_mode)) return failure(path, "not a regular file");
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return notRegular(name);
+    // A pipe that has appeared since would wait here for its other end; this way it fails, or opens and is refused.
+    const int descriptor = ::open(path.c_str(), flagsFor(access) | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (descriptor < 0) return errno == ENXIO ? notRegular(name) : storyrt::systemFailure(name);
+    File file(descriptor, std::move(name), true, true);
+    if (!isRegular(descriptor)) return notRegular(file.name_);
+    if (access == Access::Write && ::ftruncate(file.descriptor_, 0) != 0) return file.systemFailure();
+    return file;
+}
 
+File File::borrow(int descriptor, std::string name) {
+    return {descriptor, std::move(name), false, isRegular(descriptor)};
+}
+
+File::File(File&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)),
+      name_(std::move(other.name_)),
+      owned_(other.owned_),
+      regular_(other.regular_) {}
+
+File::~File() {
+    if (owned_ && descriptor_ >= 0) ::close(descriptor_);
+}
+
+Result<bool> File::read(std::string& content, std::size_t most) {
+    pollfd ready{.fd = descriptor_, .events = POLLIN};
+    if (!regular_ && ::poll(&ready, 1, 0) <= 0) return false;
+
+    const std::size_t size = content.size();
+    content.resize(size + most);
+    ssize_t count = 0;
+    do {
+        count = ::read(descriptor_, &content[size], most);
+    } while (count < 0 && errno == EINTR);
+    content.resize(size + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return regular_;
+    if (count < 0) return systemFailure();
+    return count == 0;
+}
+
+Result<> File::readAll(std::string& content) {
+    constexpr std::size_t chunk = 65536;
+    for (;;) {
+        const std::size_t before = content.size();
+        const Result<bool> ended = read(content, chunk);
+        if (!ended) return ended.failure();
+        if (*ended || content.size() == before) return {};
+    }
+}
+
+Result<> File::write(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t count = ::write(descriptor_, text.data(), text.size());
+        if (count < 0 && errno != EINTR) return systemFailure();
+        text.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    }
+    return {};
+}
+
+Result<> File::sync() {
+    return ::fsync(descriptor_) == 0 ? Result<>() : systemFailure();
+}
+
+Result<> File::close() {
+    const int descriptor = std::exchange(descriptor_, -1);
+    if (!owned_ || descriptor < 0 || ::close(descriptor) == 0) return {};
+    return systemFailure();
+}
+
+Failure File::systemFailure() const {
+    return storyrt::systemFailure(name_);
+}
+
+Result<std::string> readFile(const std::string& path) {
+    Result<File> file = File::open(path, File::Access::Read);
     std::string content;
-    if (!file.readAll(content)) return systemFailure(path);
+    if (const Result<> read = file ? file->readAll(content) : file.failure(); !read) return read.failure();
     return content;
 }
 
 Result<> appendToFile(const std::string& path, std::string_view text) {
-    if (holdsNul(path)) return nulFailure(path);
-    // Opening a pipe would otherwise wait for a reader.
-    const Descriptor file(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
-    if (!file && errno == ENXIO) return failure(path, "not a regular file");  // a pipe that nobody reads
-    struct stat status {};
-    if (!file || ::fstat(file.number(), &status) != 0) return systemFailure(path);
-    if (!S_ISREG(status.st_mode)) return failure(path, "not a regular file");
-    if (!file.writeAll(text)) return systemFailure(path);
-    return {};
+    Result<File> file = File::open(path, File::Access::Append);
+    return file ? file->write(text) : file.failure();
 }
 
 Result<> replaceFile(const std::string& path, std::string_view content) {
@@ -162,17 +216,19 @@ Result<> replaceFile(const std::string& path, std::string_view content) {
     const std::string folder = fs::path(path).replace_filename(".");
     for (int attempt = 0;; ++attempt) {
         const auto temporary = folder + "/" + temporaryName(::getpid(), attempt);
-        Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL);
-        if (!file && errno == EEXIST) continue;
-        if (!file) return systemFailure(path);
+        Result<File> file = File::open(temporary, File::Access::CreateNew, path);
+        if (!file && exists(temporary)) continue;
+        if (!file) return file.failure();
 
-        inheritPermissions(file, path);
-        const bool written = file.writeAll(content) && ::fsync(file.number()) == 0 && file.close();
+        inheritPermissions(*file, path);
+        Result<> written = file->write(content);
+        if (written) written = file->sync();
+        if (written) written = file->close();
         if (written && std::rename(temporary.c_str(), path.c_str()) == 0) return flushFolder(folder);
+        if (written) written = systemFailure(path);
 
-        Failure reason = systemFailure(path);
         ::unlink(temporary.c_str());
-        return reason;
+        return written;
     }
 }
 

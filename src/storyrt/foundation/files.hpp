@@ -8,6 +8,55 @@
 
 namespace storyrt {
 
+/// A file of the system that closes itself. Opening it never waits, as opening a pipe would wait for its other end:
+/// whatever is not a regular file is refused at once. Every failure begins with the path and a colon.
+class File {
+public:
+    enum class Access {
+        Read,
+        /// Created when missing, else emptied once it is known to be a regular file.
+        Write,
+        /// Created when missing; not through a symbolic link.
+        Append,
+        /// Only where nothing of that name is yet.
+        CreateNew,
+    };
+
+    /// `name` stands for the path in failures, where another path says more to the reader.
+    static Result<File> open(const std::string& path, Access access, std::string name = {});
+    /// A descriptor that is open already, such as standard input, of whatever kind; it stays open after.
+    static File borrow(int descriptor, std::string name);
+
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    ~File();
+
+    /// Adds to `content` up to `most` bytes that are there now, without waiting for more. Gives whether the file has
+    /// ended: a pipe once its writers have gone, a regular file at the first read that gives nothing (some files of the
+    /// system answer "try again" for ever).
+    Result<bool> read(std::string& content, std::size_t most);
+    /// Adds all that is there now: all the rest of a regular file.
+    Result<> readAll(std::string& content);
+    Result<> write(std::string_view text);
+    /// Returns once what was written is on the disk.
+    Result<> sync();
+    /// Reports a failure that the system kept until the end, as some file systems do with writes.
+    Result<> close();
+
+    int descriptor() const { return descriptor_; }
+
+private:
+    File(int descriptor, std::string name, bool owned, bool regular)
+        : descriptor_(descriptor), name_(std::move(name)), owned_(owned), regular_(regular) {}
+
+    Failure systemFailure() const;
+
+    int descriptor_ = -1;
+    std::string name_;
+    bool owned_ = false;
+    bool regular_ = false;
+};
+
 /// All the bytes of a regular file.
 Result<std::string> readFile(const std::string& path);
 

@@ -7,8 +7,8 @@
 
 namespace storyrt {
 
-/// The work of a command or condition for one place in a definition. Unlike a `std::function` it is kept in the memory
-/// that it is given, beside the state that calls it.
+/// The work of a command or condition, bound to the arguments that a state gives it. Unlike a `std::function` it is
+/// kept in the memory that it is given, beside the states that call it.
 template <class Outcome>
 class BoundWork {
 public:

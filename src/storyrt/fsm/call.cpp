@@ -6,6 +6,15 @@
 
 namespace storyrt {
 
+bool Arguments::flag(std::size_t index, bool fallback) const {
+    const Value& value = arg(index);
+    if (const auto boolean = value.boolean()) return *boolean;
+    if (!value.isNil()) {
+        report(index, Value::Kind::Boolean, fallback ? "using true (the default)" : "using false (the default)");
+    }
+    return fallback;
+}
+
 std::optional<double> Arguments::findNumber(std::size_t index) const {
     const Value& value = arg(index);
     if (const auto read = toNumber(value)) return read;
@@ -22,7 +31,7 @@ std::optional<std::string_view> Arguments::findText(std::size_t index) const {
     const Value& value = arg(index);
     if (value.text()) return *value.text();
     if (value.number()) {
-        auto& spelled = site_.numbersAsText[index];
+        auto& spelled = site_.remembered.numbersAsText[index];
         if (spelled.empty()) spelled = toText(value);
         return spelled;
     }
@@ -38,7 +47,7 @@ bool Arguments::reads(std::size_t index, Value::Kind kind) const {
 
 bool Arguments::require(std::size_t index, Value::Kind kind) const {
     if (reads(index, kind)) return true;
-    report(index, kind);
+    report(index, kind, "not running it (a condition then fails)");
     return false;
 }
 
@@ -46,11 +55,11 @@ void Arguments::warn(std::string_view problem) const {
     site_.entry.warn(fmt::format("{}: {}", toText(site_.entry.value()[1]), problem));
 }
 
-void Arguments::report(std::size_t index, Value::Kind expected) const {
-    if (index >= maxArguments || site_.reported[index]) return;
-    site_.reported[index] = true;
+void Arguments::report(std::size_t index, Value::Kind expected, std::string_view instead) const {
+    if (index >= maxArguments || site_.remembered.reported[index]) return;
+    site_.remembered.reported[index] = true;
     const auto found = arg(index).isNil() ? "nothing" : fmt::format("a {}", kindName(arg(index).kind()));
-    warn(fmt::format("expected a {} as argument {}, found {}", kindName(expected), index + 1, found));
+    warn(fmt::format("expected a {} as argument {}, found {}; {}", kindName(expected), index + 1, found, instead));
 }
 
 FSM& Call::machine() const {

@@ -20,21 +20,28 @@ constexpr std::size_t maxArguments = 16;
 
 /// The place from which a command or condition is called, and what reading its arguments has left behind.
 struct CallSite {
+    /// What reading the arguments leaves behind, for every later call from the place.
+    struct Remembered {
+        std::bitset<maxArguments> reported;  ///< The arguments whose wrong kind has been warned of.
+        std::map<std::size_t, std::string> numbersAsText;
+    };
+
     const Definition& entry;  ///< The key and the argument list in the state's definition.
     std::span<const Value> values;
     int proxyDepth = 0;
-
-    std::bitset<maxArguments> reported;
-    std::map<std::size_t, std::string> numbersAsText;
+    Remembered remembered;
 };
 
 /// The arguments of a command or condition, by position from 0.
 ///
 /// No reader throws. An argument that is left out or false gives the fallback. One of the wrong kind gives the fallback
-/// too, and a warning with its path the first time that it is read.
+/// too, and a warning with its path the first time that it is read. A prepared command reads them, but cannot keep
+/// them, nor learn the place that they were read from: other tables may share what it prepares.
 class Arguments {
 public:
     explicit Arguments(CallSite& site) : site_(site) {}
+    Arguments(const Arguments&) = delete;
+    Arguments& operator=(const Arguments&) = delete;
 
     /// As the definition holds it; nil when it is left out.
     const Value& arg(std::size_t index) const {
@@ -42,8 +49,8 @@ public:
     }
     /// Neither left out nor false.
     bool has(std::size_t index) const { return arg(index).present(); }
-    /// Whether it is present (0 counts as on); `fallback` only when it is left out.
-    bool flag(std::size_t index, bool fallback = false) const { return arg(index).isNil() ? fallback : has(index); }
+    /// A boolean as it is; `fallback` when it is left out, and with a warning when it is anything else.
+    bool flag(std::size_t index, bool fallback = false) const;
 
     /// A text that reads as a number counts as that number, and the empty text as left out.
     std::optional<double> findNumber(std::size_t index) const;
@@ -66,10 +73,12 @@ public:
     /// Logs the warning "PATH: KEY: PROBLEM".
     void warn(std::string_view problem) const;
 
+protected:
     const CallSite& site() const { return site_; }
 
 private:
-    void report(std::size_t index, Value::Kind expected) const;
+    /// Warns once for each argument, saying what is done instead.
+    void report(std::size_t index, Value::Kind expected, std::string_view instead = "taking it as left out") const;
 
     CallSite& site_;
 };
@@ -86,6 +95,8 @@ public:
     const Scopes& variables() const { return variables_; }
     /// The `time` of the action that makes the call, in seconds; 0 for a transition.
     double actionTime() const { return actionTime_; }
+    /// Where the call is made from.
+    using Arguments::site;
 
 private:
     FSMState& state_;

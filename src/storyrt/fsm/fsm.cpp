@@ -52,19 +52,19 @@ void FSM::run(std::string_view startState) {
 
 void FSM::run(StatePtr startState) {
     if (!startState) return run();
-    const auto ensemble = ensemble_.shared_from_this();
+    const auto ensemble = ensemble_.hold();
     wasRun_ = true;
     startState_ = std::move(startState);
     enter(makeState(states_.preload(startState_->def())), Phase::Preload);
 }
 
 void FSM::update() {
-    const auto ensemble = ensemble_.shared_from_this();
+    const auto ensemble = ensemble_.hold();
     tick();
 }
 
 void FSM::signal(std::string_view event) {
-    const auto ensemble = ensemble_.shared_from_this();
+    const auto ensemble = ensemble_.hold();
     ensemble->nesting.enter([&] { deliver(ensemble->events.find(event)); });
 }
 
@@ -77,7 +77,7 @@ void FSM::unmute() {
 }
 
 void FSM::step(double dt) {
-    const auto ensemble = ensemble_.shared_from_this();
+    const auto ensemble = ensemble_.hold();
     const StatePtr state = currstate_;
     if (!paused || !state || !state->onstep) return;
     state->onstep(dt);
@@ -85,7 +85,7 @@ void FSM::step(double dt) {
 }
 
 void FSM::reset() {
-    const auto ensemble = ensemble_.shared_from_this();
+    const auto ensemble = ensemble_.hold();
     if (const StatePtr state = currstate_; state && state->onexit) {
         state->onexit(*state);
         currstate_ = nullptr;
@@ -126,7 +126,8 @@ StatePtr FSM::makeState(std::string_view name) {
 }
 
 StatePtr FSM::makeState(StateDef& def) {
-    return std::allocate_shared<FSMState>(std::pmr::polymorphic_allocator<FSMState>(&stateMemory_), *this, def);
+    def.beforeEntry(ensemble_.sortedLists);
+    return std::allocate_shared<FSMState>(BlockAllocator<FSMState, StateBlocks>(stateMemory_), *this, def);
 }
 
 void FSM::tick() {
@@ -142,7 +143,7 @@ void FSM::deliver(Event event) {
 }
 
 void FSM::setMuted(bool muted) {
-    const auto ensemble = ensemble_.shared_from_this();
+    const auto ensemble = ensemble_.hold();
     const StatePtr state = currstate_;
     if (!state) return;
     ensemble->nesting.enter([&] { state->processEvent(muted ? Event::Mute : Event::Unmute); });

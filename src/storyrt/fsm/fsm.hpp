@@ -121,8 +121,11 @@ private:
     void onTransition(FSMState* left, FSMState& entered);
     void stop();
 
+    /// A state, and the counts that `std::allocate_shared` keeps beside it.
+    using StateBlocks = RecycledBlocks<sizeof(FSMState) + 4 * sizeof(void*), alignof(FSMState)>;
+
     /// Before the states: it outlives them.
-    RecycledBlocks stateMemory_;
+    StateBlocks stateMemory_;
     StatePtr currstate_;
     bool suspended_ = false;
     Phase phase_ = Phase::Own;

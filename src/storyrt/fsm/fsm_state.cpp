@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include <fmt/core.h>
 
@@ -22,13 +23,22 @@ bool isFinite(const Value& value) {
     return value.number() && std::isfinite(*value.number());
 }
 
+/// Those of the state's table, which its plan's calls find by place.
+std::span<CallSource> sourcesOf(StateDef& def) {
+    if (def.sources.size() != def.plan->sourceCount) {
+        throw std::logic_error(fmt::format("{}: its plan makes {} calls, but it has {} sources", def.raw.path(),
+                                           def.plan->sourceCount, def.sources.size()));
+    }
+    return def.sources;
+}
+
 }  // namespace
 
 FSMState::FSMState(FSM& owner, StateDef& def)
     : owner_(owner),
       def_(def),
       plan_(*def.plan),
-      sources_(def.sources.data()),
+      sources_(sourcesOf(def)),
       variables_{owner.vars, owner.context().globals},
       timer_(owner.context().tasks.time()) {}
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 
 #include "storyrt/foundation/handle.hpp"
@@ -101,7 +102,7 @@ private:
     StateDef& def_;
     /// The definition's, at hand for every update.
     const StatePlan& plan_;
-    CallSource* sources_;
+    std::span<CallSource> sources_;
     Scopes variables_;
     Timer timer_;
     int loopcounter_ = 0;

@@ -38,7 +38,7 @@ CallSource::CallSource(Definition definition)
 CallSource::CallSource(CallSource&& other) noexcept
     : entry(std::move(other.entry)),
       arguments(std::move(other.arguments)),
-      site{entry, arguments, other.site.proxyDepth, other.site.reported, std::move(other.site.numbersAsText)} {}
+      site{entry, arguments, other.site.proxyDepth, std::move(other.site.remembered)} {}
 
 template <class Outcome>
 Invocation<Outcome>::Invocation(CallSource& source, std::size_t site, const Declarations<Outcome>& declarations,

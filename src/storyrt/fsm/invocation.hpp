@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "storyrt/fsm/vocabulary.hpp"
@@ -11,7 +12,7 @@ namespace storyrt {
 /// A state keeps its sources in a row, so that finding one takes no trip to memory.
 struct CallSource {
     explicit CallSource(Definition definition);
-    /// The site follows the entry and the arguments.
+    /// The site follows the entry and the arguments, and keeps what it remembers.
     CallSource(CallSource&& other) noexcept;
     CallSource& operator=(CallSource&&) = delete;
 
@@ -29,8 +30,9 @@ public:
     Invocation(CallSource& source, std::size_t site, const Declarations<Outcome>& declarations, const Scopes& variables,
                const Log& log, std::pmr::memory_resource& memory);
 
-    /// `sources` are those of the calling state's table.
-    Outcome operator()(CallSource* sources, FSMState& state, const Scopes& variables, double actionTime) const {
+    /// `sources` are those of the calling state's table, as many as its plan counts.
+    Outcome operator()(std::span<CallSource> sources, FSMState& state, const Scopes& variables,
+                       double actionTime) const {
         return work_(Call(sources[site_].site, state, variables, actionTime));
     }
 

@@ -55,7 +55,7 @@ FSM* Machines::findFSM(std::string_view name) const {
 FSM& Machines::createFSM(MachineDef def) {
     const Table* content = def.statetable.value().table();
     // Just before the states of its table, which a tick reads with it.
-    void* place = ensemble_->reader.memory().allocate(sizeof(FSM), alignof(FSM));
+    void* place = ensemble_->memory.allocate(sizeof(FSM), alignof(FSM));
     StateTable& states = ensemble_->tables.try_emplace(content, def.statetable, ensemble_->reader).first->second;
     context_.globals.makeRoom();
 
@@ -78,7 +78,7 @@ void Machines::startFSM(std::string_view name, std::optional<std::string_view> s
 }
 
 void Machines::run() {
-    const auto ensemble = ensemble_;
+    const auto ensemble = ensemble_->hold();
     for (FSM* machine : std::vector(list_)) machine->run();
 }
 
@@ -88,7 +88,7 @@ void Machines::beginFrame() {
 
 void Machines::update() {
     beginFrame();
-    const auto ensemble = ensemble_;
+    const auto ensemble = ensemble_->hold();
     // By number, as the list may grow meanwhile.
     const auto& machines = ensemble->machines;
     for (std::size_t number = 0; number < machines.size(); ++number) machines[number]->tick();
@@ -99,12 +99,16 @@ void Machines::signal(std::string_view event) {
     auto listener = ensemble_->listeners.next(id, 0);
     if (!listener) return;
 
-    const auto ensemble = ensemble_;
+    const auto ensemble = ensemble_->hold();
     ensemble->nesting.enter([&] {
         for (; listener && ensemble->budget.spend(1); listener = ensemble->listeners.next(id, *listener + 1)) {
             ensemble->machines[*listener]->deliver(id);
         }
     });
+}
+
+const PlanSharing& Machines::plans() const {
+    return ensemble_->reader.plans();
 }
 
 bool Machines::anyPreloading() const {

@@ -8,6 +8,8 @@
 
 namespace storyrt {
 
+class PlanSharing;
+
 /// The state machines of a story, in list order.
 class Machines {
 public:
@@ -41,6 +43,9 @@ public:
     void update();
     /// Hands an event to every machine that can react to it. Events that raise each other without end are cut off.
     void signal(std::string_view event);
+
+    /// The plans that states defined alike share.
+    const PlanSharing& plans() const;
 
     bool anyPreloading() const;
     /// Whether every machine that has a state waits in "preload_sync". Never, while there are machines and none was

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <memory_resource>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "storyrt/foundation/definition.hpp"
@@ -13,7 +15,16 @@
 
 namespace storyrt {
 
+/// A count or a length without end.
 constexpr double unlimited = std::numeric_limits<double>::infinity();
+
+/// Where an action with that `time` goes when a state sorts its actions: one that is no number comes last.
+inline double sortingTime(double time) {
+    return std::isnan(time) ? unlimited : time;
+}
+inline double sortingTime(const Value& action) {
+    return sortingTime(toNumber(action["time"]).value_or(0));
+}
 
 /// Commands, and the conditions that must all hold for them.
 struct Guarded {
@@ -77,6 +88,9 @@ struct StatePlan {
         return nullptr;
     }
 
+    /// The same plan with its actions in the order of their times, kept on the heap.
+    std::shared_ptr<const StatePlan> sortedByTime() const;
+
     /// Where its lists are kept.
     std::pmr::memory_resource& memory;
     std::pmr::vector<Action> timedActions{&memory};
@@ -88,26 +102,31 @@ struct StatePlan {
     std::pmr::vector<Transition> transitions{&memory};
     /// The story-wide events that can have an effect on it. `Event::Other` among them stands for every event.
     std::vector<Event> hears;
+    /// Of the calls that it makes, which are the sources of each state that has it.
+    std::size_t sourceCount = 0;
 };
+
+/// The lists of actions that a state has sorted in the definition tree.
+using SortedLists = std::unordered_set<const Table*>;
 
 /// A state of one state table, shared by every entry of the state and every machine that has the table. What an update
 /// reads of it comes first.
 struct alignas(64) StateDef {
     StateDef(std::string stateName, Definition definition) : name(std::move(stateName)), raw(std::move(definition)) {}
 
-    /// Holds for this and every later entry of the state, also after a restart.
+    /// Holds for this and every later entry of the state, also after a restart, and for each table that holds the very
+    /// same definition.
     void setDuration(double seconds);
+    /// Makes `other`, a state of another table with the very same definition, share what is kept with the definition.
+    void shareRecordWith(StateDef& other);
+    /// Before a state is made from it: the first one sorts the actions in the definition when it asks for that, and
+    /// one whose list of actions has been sorted since it was read follows that order from then on.
+    void beforeEntry(SortedLists& sorted) {
+        if ((reordering_ && !reordering_->replaced) || (mayBeSorted && !sorted.empty())) followOrder(sorted);
+    }
 
     /// Null when the state table lacks the transition's `dest`.
     StateDef* destinationOf(const Transition& transition) const { return destinations[transition.index]; }
-
-    std::shared_ptr<const StatePlan> plan;
-    std::optional<double> duration;  ///< Seconds of one pass; a state without one never ends.
-    bool looping = false;
-    std::vector<CallSource> sources;
-    std::optional<double> loopcount;
-    /// By the index of each transition of the plan.
-    std::vector<StateDef*> destinations;
 
     /// The limits that its entries have reached, each told once.
     struct Warned {
@@ -115,11 +134,38 @@ struct alignas(64) StateDef {
         bool passes = false;
     };
 
+    std::shared_ptr<const StatePlan> plan;
+    std::optional<double> duration;  ///< Seconds of one pass; a state without one never ends.
+    bool looping = false;
+    Warned warned;
+    /// Whether its plan runs its list of actions as it is written, and a state that shares the list may yet sort it.
+    bool mayBeSorted = false;
+    std::vector<CallSource> sources;
+    std::optional<double> loopcount;
+    /// By the index of each transition of the plan.
+    std::vector<StateDef*> destinations;
+
     std::string name;
     std::vector<std::string> active;
     std::vector<std::string> destroy;
     Definition raw;
-    Warned warned;
+
+    /// For a definition that sorts its actions: the actions as they are to stand in it once it has been entered.
+    void sortOnEntry(std::vector<Value> actions);
+
+private:
+    /// What a change of the order of its actions needs, which few states have.
+    struct Reordering {
+        std::vector<Value> actionsByTime;
+        /// The plan that a sorted one has replaced, for the entries that still run it.
+        std::shared_ptr<const StatePlan> replaced;
+    };
+
+    void followOrder(SortedLists& sorted);
+
+    std::unique_ptr<Reordering> reordering_;
+    /// The next state in the ring of those of other tables with the very same definition; null when there is none.
+    StateDef* nextAlike_ = nullptr;
 };
 
 }  // namespace storyrt

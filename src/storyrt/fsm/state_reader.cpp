@@ -8,7 +8,6 @@
 
 #include "storyrt/foundation/table.hpp"
 #include "storyrt/foundation/weight.hpp"
-#include "storyrt/fsm/content_key.hpp"
 
 namespace storyrt {
 namespace {
@@ -37,24 +36,14 @@ std::size_t stepsOf(const Definition& call) {
 std::optional<Sync> readSync(const Definition& definition) {
     if (!definition) return std::nullopt;
     if (!definition.value().table()) return Sync();
-    if (!definition["enabled"]) return std::nullopt;
+    if (!definition["enabled"].flag()) return std::nullopt;
     const double progress = definition["progress"].number(-1);
     return Sync{progress >= 0 ? std::optional(progress) : std::nullopt, definition["invert"].flag()};
 }
 
-double timeOf(const Definition& action) {
-    const double time = toNumber(action.value()["time"]).value_or(0);
-    return std::isnan(time) ? unlimited : time;
-}
-
-/// Orders the actions by time, in the definition as well, when the state asks for it.
-void sortIfAsked(const Definition& state, std::vector<Definition>& actions) {
-    if (state.value()["sorted"] != false) return;
-    std::stable_sort(actions.begin(), actions.end(),
-                     [](const auto& a, const auto& b) { return timeOf(a) < timeOf(b); });
-    int position = 0;
-    for (const Definition& action : actions) state.value()["actions"].table()->set(++position, action.value());
-    state.value().table()->set("sorted", true);
+/// The order in which a state that asks for it runs its actions: by time, as it is read.
+bool runsByTime(const Definition& state) {
+    return !state["sorted"].flag(true);
 }
 
 /// The reference holds until the next reaction is made.
@@ -83,10 +72,9 @@ std::vector<Event> eventsHeardBy(const StatePlan& plan) {
 }  // namespace
 
 void StateReader::read(StateDef& state, Variables& locals) {
-    // Taken before the actions are sorted. Once the budget is spent, every read is cut short and none is shared.
-    const auto key = budget_.spent() ? std::nullopt : planKey(state.raw.value(), locals);
-    const auto alike = key ? plans_.find(*key) : plans_.end();
     const Definition& raw = state.raw;
+    // Once the budget is spent, every read is cut short and none is shared.
+    auto reading = plans_.begin(raw.value(), locals, !budget_.spent());
     checkKeys(raw, stateKeys, "a state");
     state.duration = readSeconds(raw["duration"]);
     state.looping = raw["looping"].flag();
@@ -94,44 +82,32 @@ void StateReader::read(StateDef& state, Variables& locals) {
     state.active = budget_.texts(raw["active"]);
     state.destroy = budget_.texts(raw["destroy"]);
 
-    // A plan that gives way to one read before is made aside, so that no gaps open between the plans that are kept.
-    std::pmr::memory_resource* memory = &memory_;
-    if (alike != plans_.end()) memory = &aside_;
-    auto plan = std::allocate_shared<StatePlan>(std::pmr::polymorphic_allocator<>(memory), *memory);
-    readActions(state, *plan, locals);
-    readTransitions(state, *plan, locals);
-    std::ranges::sort(plan->timedActionTimes);
-    plan->hears = eventsHeardBy(*plan);
-    state.destinations.assign(plan->transitions.size(), nullptr);
+    StatePlan& plan = reading.plan();
+    readActions(state, plan, locals);
+    readTransitions(state, plan, locals);
+    std::ranges::sort(plan.timedActionTimes);
+    plan.hears = eventsHeardBy(plan);
+    state.destinations.assign(plan.transitions.size(), nullptr);
+    state.plan = plans_.finish(reading, state.sources, budget_.spent());
 
-    // A read that the budget cut short differs from a whole one of the same definition. A command that keeps a table of
-    // its arguments keeps that very table, which an equal one elsewhere is not.
-    const auto keepsTable = [](const CallSource& source) {
-        return std::ranges::any_of(source.arguments, [](const Value& argument) { return argument.table(); });
-    };
-    if (!key || budget_.spent() || std::ranges::any_of(state.sources, keepsTable)) {
-        state.plan = std::move(plan);
-    } else if (alike != plans_.end()) {
-        state.plan = alike->second;
-    } else {
-        state.plan = plans_.emplace(*key, std::move(plan)).first->second;
+    if (const Table* definition = raw.value().table()) {
+        const auto [first, isFirst] = byDefinition_.try_emplace(definition, &state);
+        if (!isFirst) first->second->shareRecordWith(state);
     }
-}
-
-std::optional<std::string> StateReader::planKey(const Value& definition, const Variables& locals) {
-    auto key = contentKey(definition);
-    if (!key) return std::nullopt;
-    // The slots that the plan's commands are bound to depend on the names that the table has numbered before.
-    for (const auto& [name, number] : locals.names().all()) {
-        key->append(name).push_back('\0');
-        key->append(std::to_string(number)).push_back('\0');
-    }
-    return key;
 }
 
 void StateReader::readActions(StateDef& state, StatePlan& plan, Variables& locals) {
     auto definitions = budget_.items(state.raw["actions"]);
-    sortIfAsked(state.raw, definitions);
+    if (runsByTime(state.raw)) {
+        // Its definition is sorted only once a state is made from it: until then, others that hold the list run it
+        // as it is written.
+        std::ranges::stable_sort(definitions, {}, [](const Definition& action) { return sortingTime(action.value()); });
+        std::vector<Value> actions;
+        for (const Definition& action : definitions) actions.push_back(action.value());
+        state.sortOnEntry(std::move(actions));
+    } else {
+        state.mayBeSorted = !definitions.empty();
+    }
     for (const Definition& definition : definitions) {
         if (!definition.table()) continue;
         checkKeys(definition, actionKeys, "an action");
@@ -159,7 +135,9 @@ void StateReader::readTransitions(StateDef& state, StatePlan& plan, Variables& l
         if (!definition.table()) continue;
         if (!budget_.afford(definition, textWeight(definition.value()["dest"]))) break;
         checkKeys(definition, transitionKeys, "a transition");
-        if (const Definition sync = definition["sync"]; sync.table()) checkKeys(sync, syncKeys, "a sync record");
+        // `sync = true` is as good as a record.
+        if (const Definition sync = definition["sync"]; sync.value().table())
+            checkKeys(sync, syncKeys, "a sync record");
         plan.transitions.push_back({readGuarded(definition, state, plan, locals), readEvent(definition["onevent"]),
                                     definition["dest"].text(""), plan.transitions.size(),
                                     definition["interrupt"].flag(), definition["pendingDownload"].flag(),
@@ -215,8 +193,8 @@ std::optional<Event> StateReader::readEvent(const Definition& definition) {
 std::optional<double> StateReader::readSeconds(const Definition& definition) {
     const auto seconds = definition.number();
     if (seconds && !(*seconds >= 0)) {
-        definition.warn(
-            fmt::format("expected seconds, 0 or more, found {}", std::isnan(*seconds) ? "nan" : toText(*seconds)));
+        definition.warn(fmt::format("expected seconds, 0 or more, found {}; using it as it is",
+                                    std::isnan(*seconds) ? "nan" : toText(*seconds)));
     }
     return seconds;
 }

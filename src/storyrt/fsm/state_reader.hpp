@@ -8,6 +8,7 @@
 
 #include "storyrt/fsm/content_budget.hpp"
 #include "storyrt/fsm/context.hpp"
+#include "storyrt/fsm/plan_sharing.hpp"
 #include "storyrt/fsm/state_def.hpp"
 
 namespace storyrt {
@@ -15,8 +16,10 @@ namespace storyrt {
 /// Reads the state definitions of one story, and looks up the names in them. What it reads is taken from `budget`.
 class StateReader {
 public:
-    StateReader(const MachineContext& context, EventNames& events, ContentBudget& budget)
-        : context_(context), events_(events), budget_(budget) {}
+    /// `memory` is lent for the states of the tables and their plans.
+    StateReader(const MachineContext& context, EventNames& events, ContentBudget& budget,
+                std::pmr::memory_resource& memory)
+        : context_(context), events_(events), budget_(budget), memory_(memory), plans_(memory) {}
 
     /// Fills `state` from its raw definition, but for the `destinations` of its transitions. The local variables that
     /// it names get their slots in `locals`. A state defined like one read before shares that one's plan.
@@ -24,13 +27,11 @@ public:
 
     ContentBudget& budget() { return budget_; }
     const Log& log() const { return context_.log; }
-    /// Keeps the states of the tables and their plans close together, in the order of their machines: strewn over the
-    /// heap, a thousand machines take twice as long. It lasts as long as the reader.
+    /// Where the states of the tables and their plans are kept.
     std::pmr::memory_resource& memory() { return memory_; }
+    const PlanSharing& plans() const { return plans_; }
 
 private:
-    /// Empty when the definition cannot be told apart from others well enough to be shared.
-    static std::optional<std::string> planKey(const Value& definition, const Variables& locals);
     void readActions(StateDef& state, StatePlan& plan, Variables& locals);
     void readTransitions(StateDef& state, StatePlan& plan, Variables& locals);
     /// The sources of its calls are the state's, and the rest is the plan's.
@@ -45,11 +46,10 @@ private:
     const MachineContext& context_;
     EventNames& events_;
     ContentBudget& budget_;
-    std::pmr::monotonic_buffer_resource memory_;
-    /// For what is read only to be dropped.
-    std::pmr::unsynchronized_pool_resource aside_;
-    /// By the keys of their definitions.
-    std::unordered_map<std::string, std::shared_ptr<const StatePlan>> plans_;
+    std::pmr::memory_resource& memory_;
+    PlanSharing plans_;
+    /// The first state read of each definition, whose record the others of that definition share.
+    std::unordered_map<const Table*, StateDef*> byDefinition_;
 };
 
 }  // namespace storyrt

@@ -32,6 +32,7 @@ Value preloadActions(std::string_view start) {
 StateTable::StateTable(const Definition& definition, StateReader& reader)
     : reader_(reader),
       states_(&reader.memory()),
+      preloads_(&reader.memory()),
       preloadSync_(waitingState(preloadSyncName, preloadCompletedEvent, "", Value(), reader)) {
     reader.read(preloadSync_, locals_);
     for (const Definition& state : reader.budget().fields(definition)) {

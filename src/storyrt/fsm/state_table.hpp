@@ -35,6 +35,7 @@ public:
     Variables makeLocals() const;
 
 private:
+    /// In the reader's memory, beside the machines that read them.
     using States = std::pmr::map<std::string, StateDef, std::less<>>;
 
     StateReader& reader_;

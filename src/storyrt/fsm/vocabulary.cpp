@@ -34,7 +34,7 @@ void checkChoices(const std::vector<Parameter>& parameters, const Arguments& arg
         if (!argument.text() && !argument.number()) continue;
         const std::string value = toText(argument);
         if (value.empty() || parameters[index].offers(value)) continue;
-        arguments.warn(fmt::format("expected one of {} as argument {}, found '{}'",
+        arguments.warn(fmt::format("expected one of {} as argument {}, found '{}'; passing it on as it is",
                                    toText(parameters[index].row()["enums"]), index + 1, value));
     }
 }

@@ -27,7 +27,8 @@ public:
     bool immediate() const { return immediate_; }
 
     Outcome operator()(const Call& call) const;
-    /// The work for one place in a definition, whose arguments never change. It refers to this declaration.
+    /// The work for arguments that never change, as a state's definition gives them. States defined alike share it,
+    /// whichever tables hold them. It refers to this declaration.
     BoundWork<Outcome> bind(const Arguments& arguments, const Scopes& variables,
                             std::pmr::memory_resource& memory) const;
 
@@ -49,8 +50,9 @@ public:
 
     void add(std::string_view key, const Header& header, std::vector<Parameter> parameters, Work work);
 
-    /// For what runs in every frame. `prepare(arguments, variables)` is called once for each place that names the key,
-    /// when the definition is read: it looks up names and slots, and returns the work for that place.
+    /// For what runs in every frame. `prepare(arguments, variables)` is called when a state that names the key is read:
+    /// it reads the arguments, gives the names their slots in `variables`, and returns the work. States defined alike
+    /// share that work, whichever tables hold them, so it keeps only what it has read and the slots it was given.
     template <class Prepare>
     void addPrepared(std::string_view key, const Header& header, std::vector<Parameter> parameters, Prepare prepare) {
         Work unprepared = [prepare](const Call& call) { return prepare(call, call.variables())(call); };

@@ -17,6 +17,9 @@ public:
     virtual std::string workingFolder() const = 0;
     /// The folder of the content package.
     virtual std::string packageFolder() const = 0;
+    /// Files that the engine or its player reads or writes, such as a trace or scripted input, which content must never
+    /// write over. Relative to the current folder, or absolute.
+    virtual std::vector<std::string> protectedFiles() const { return {}; }
 
     /// Paths are relative to the working folder. An existing folder is fine.
     virtual Result<> mkdir(std::string_view folder) = 0;

@@ -33,13 +33,14 @@ std::optional<TriggerShape> readHull(const Definition& entry) {
     for (const auto& item : indices.items()) {
         const double index = item.number(-1);
         if (!(index >= 0 && index < static_cast<double>(mesh.vertices.size()) && index == std::floor(index))) {
-            item.warn(fmt::format("expected the index of one of the hull's {} vertices", mesh.vertices.size()));
+            item.warn(fmt::format("expected the index of one of the hull's {} vertices; leaving the trigger out",
+                                  mesh.vertices.size()));
             return std::nullopt;
         }
         mesh.indices.push_back(static_cast<std::size_t>(toInt(index)));
     }
     if (mesh.indices.empty() || mesh.indices.size() % 3 != 0) {
-        indices.warn("expected three indices for each triangle of the hull");
+        indices.warn("expected three indices for each triangle of the hull; leaving the trigger out");
         return std::nullopt;
     }
     return HullTrigger{.mesh = std::move(mesh), .hull = {}};

@@ -89,7 +89,7 @@ void Story::initAudio() {
     audio_.createSurroundEmitter();
 
     const auto legacy = definitions().story()["audio"];
-    if (!legacy["surround"]) return;
+    if (!legacy["surround"].flag()) return;
     if (const auto hrtf = legacy["hrtf"]) host().audioManager().setHRTF(hrtf.value());
     if (const auto format = legacy["ambisonicFormat"].number())
         host().audioManager().setAmbisonicFormat(toInt(*format));

@@ -50,6 +50,9 @@ public:
     /// in the log already.
     void noteUnwrittenOutput() { unwrittenOutput_ = true; }
     bool hasUnwrittenOutput() const { return unwrittenOutput_; }
+    /// The save that the engine asked to start from was refused, and the story began afresh; the error is in the log.
+    void noteUnreadInput() { unreadInput_ = true; }
+    bool hasUnreadInput() const { return unreadInput_; }
 
     AudioManager& audio() { return audio_; }
     CameraControllers& cameras() { return cameras_; }
@@ -109,6 +112,7 @@ private:
     bool firstReshape_ = false;  ///< Set once the first reshape has scaled the render views.
     bool showFPS_ = false;
     bool unwrittenOutput_ = false;
+    bool unreadInput_ = false;
     std::uint32_t oldButtonMask_ = 0;
 };
 

@@ -21,7 +21,9 @@ void writeDefault(const Definition& def, std::string_view key, Value value) {
 }
 
 double remapAngle(const Definition& record, std::string_view key, double fallbackDegrees) {
-    if (record && !record[key]) record[key].warn("expected a number, found nil");
+    if (record && !record[key]) {
+        record[key].warn("expected a number, found nil; using " + toText(fallbackDegrees) + " degrees (the default)");
+    }
     return math::radians(saneNumber(record[key], fallbackDegrees));
 }
 
@@ -96,7 +98,7 @@ RigDisplaySettings::RigDisplaySettings(const Definition& display)
     initialYawDelta = saneNumber(headset["initialYawDelta"], 0);
     elevatorMin = saneNumber(headset["elevatorMin"], 0);
     elevatorMax = saneNumber(headset["elevatorMax"], elevatorMin);
-    sticksMoveElevatorOnly = headset["elevatorMin"].flag();
+    sticksMoveElevatorOnly = static_cast<bool>(headset["elevatorMin"]);
     neckLengthScalar = saneNumber(headset["neckLengthScalar"], 0);
     boomScaler = saneNumber(headset["boomScaler"], 0);
 

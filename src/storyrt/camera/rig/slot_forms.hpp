@@ -70,9 +70,14 @@ struct SlotForm<Vector3> : ComponentsForm<Vector3, 3, toVector3> {
     static constexpr std::string_view name = "a vector";
 };
 
+/// A rotation: one that no length can be given is refused, and one that is not of length 1 is given it.
 template <>
-struct SlotForm<Quaternion> : ComponentsForm<Quaternion, 4, toQuaternion> {
-    static constexpr std::string_view name = "a quaternion";
+struct SlotForm<Quaternion> {
+    using Components = ComponentsForm<Quaternion, 4, toQuaternion>;
+    static constexpr std::string_view name = "a quaternion of a length above 0";
+    static Value save(const Quaternion& field) { return Components::save(field); }
+    static bool fits(const Value& value) { return Components::fits(value) && math::canNormalize(*toQuaternion(value)); }
+    static void restore(Quaternion& field, const Value& value) { field = toQuaternion(value)->normalized(); }
 };
 
 template <class T>

@@ -41,7 +41,7 @@ constexpr T saneOr(const T& value, const T& fallback) {
 inline double saneNumber(const Definition& entry, double fallback) {
     const double number = entry.number(fallback);
     if (isSane(number)) return number;
-    entry.warn("the number is out of range");
+    entry.warn("the number is out of range; using " + toText(fallback) + " (the default)");
     return fallback;
 }
 

@@ -34,6 +34,8 @@ struct NamedEditorHandler {
 
 /// The two families of commands.
 std::span<const NamedEditorHandler> lightCommands();
+/// The light override file, relative to the package folder, which the light commands write.
+std::string lightOverrideFile(host::Host& host);
 std::span<const NamedEditorHandler> storyCommands();
 
 }  // namespace storyrt

@@ -22,7 +22,7 @@ void serializeLights(const EditorCommand& command) {
     }
 
     const auto text = "def.lights=" + *lights;
-    const auto module = fmt::format("scripts/data/override{}", host.moduleLoader().extension());
+    const auto module = lightOverrideFile(host);
     story.log().message(
         fmt::format("RPCCMD.serialize table: {} to file: {}/{}", text, host.platform().package, module));
     const auto path = pathInside(host.fileSystem().packageFolder(), module);
@@ -107,6 +107,10 @@ void refuseSerialize(const EditorCommand& /*command*/) {
 }
 
 }  // namespace
+
+std::string lightOverrideFile(host::Host& host) {
+    return fmt::format("scripts/data/override{}", host.moduleLoader().extension());
+}
 
 std::span<const NamedEditorHandler> lightCommands() {
     static constexpr NamedEditorHandler handlers[] = {

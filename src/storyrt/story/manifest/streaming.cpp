@@ -1,7 +1,6 @@
 #include "storyrt/story/manifest/streaming.hpp"
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -18,16 +17,9 @@ namespace storyrt {
 namespace {
 
 constexpr std::string_view startUpFont = "common:fonts/courier_default_14.fnt";
-constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
-
 std::string pathOf(std::string uri) {
     std::ranges::replace(uri, ':', '/');
     return uri;
-}
-
-/// Of the entries of a list or a record, and of the records in it.
-std::size_t entriesOf(const Definition& definition) {
-    return weight(definition.value(), 2, unlimited);
 }
 
 std::string rawFolder(const Environment& environment) {
@@ -74,6 +66,10 @@ private:
         if (!budget_.afford(where, entries)) throw ContentTooLarge("the state machines pass the limits of the content");
     }
 
+    /// Of the entries of a list or a record, and of the records in it; counting stops once the budget is passed.
+    std::size_t entriesOf(const Value& value) const { return weight(value, 2, budget_.left() + 1); }
+    std::size_t entriesOf(const Definition& definition) const { return entriesOf(definition.value()); }
+
     /// Each model's material description is read once.
     const std::vector<std::string>& texturesOfModel(const std::string& modelPath) {
         const auto [known, added] = textures_.try_emplace(modelPath);
@@ -97,6 +93,8 @@ private:
             spend(where, 1 + textWeight(path));
             chunk.insert(path);
         };
+        // The clip list is walked for every state that names it, as prefetching walks it.
+        spend(where, entriesOf(def_["audio"].value()[name]["clips"]));
         for (const auto& asset : audioAssets(def_, name)) add(pathOf(asset.uri));
         const auto actor = def_["actors"][name].orElse(def_["cameras"][name]).orElse(def_["rgraph"][name]);
         for (const auto& asset : actorAssets(actor, stateName)) {
@@ -164,7 +162,7 @@ private:
     void addMachine(const Definition& row) {
         Manifest::Machine machine{.name = row[1].text(""), .initialState = row[3].text("")};
         if (row[2].table()) {
-            spend(row[2], weight(row[2].value(), 1, unlimited));
+            spend(row[2], weight(row[2].value(), 1, budget_.left() + 1));
             auto& states = machine.states.emplace();
             for (const auto& state : row[2].fields()) states.push_back(addState(machine.name, state));
         }
@@ -186,10 +184,12 @@ Result<> generateStreamingData(Environment& environment) {
     try {
         xml = ManifestBuilder(environment).build().toXml();
     } catch (const ContentTooLarge& error) {
-        return Failure{fmt::format("No manifest: {}", error.what())};
+        Failure refused{fmt::format("No manifest: {}", error.what())};
+        environment.log.error(refused.message);
+        return refused;
     }
     auto written = replaceFile(rawFolder(environment) + "/streaming-assets.xml", xml);
-    if (!written) environment.log.message("Unable to create asset file:" + written.failure().message);
+    if (!written) environment.log.error("Unable to create asset file:" + written.failure().message);
     return written;
 }
 

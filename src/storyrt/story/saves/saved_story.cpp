@@ -8,8 +8,6 @@
 namespace storyrt {
 namespace {
 
-constexpr int largestCounter = 1'000'000'000;
-
 Failure damaged(std::string_view tag) {
     return {fmt::format("its \"{}\" is damaged", tag)};
 }
@@ -23,7 +21,7 @@ Result<std::optional<int>> takeCounter(Serializer& file, std::string_view tag) {
     const auto value = file.takeLast(tag).value_or(Value());
     if (value.isNil()) return std::optional<int>();
     const int counter = toInt(value.number().value_or(-1));
-    if (value != counter || counter < 0 || counter > largestCounter) return damaged(tag);
+    if (value != counter || counter < 0 || counter > largestSaveNumber) return damaged(tag);
     return std::optional(counter);
 }
 

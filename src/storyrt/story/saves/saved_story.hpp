@@ -5,6 +5,9 @@
 
 namespace storyrt {
 
+/// The largest number of a checkpoint, autosave or quick save, and so of a counter that a save file holds.
+inline constexpr int largestSaveNumber = 1'000'000'000;
+
 /// What a save file holds, in the file's order.
 struct SavedStory {
     struct Machine {

@@ -16,12 +16,19 @@ namespace storyrt {
 namespace {
 
 constexpr std::string_view saveFolder = "saves/";
+/// Of the checkpoints' index, data and thumbnail files.
+constexpr std::string_view checkpointPrefix = "_cp_";
 /// Seconds between autosaves where the engine gives no usable interval.
 constexpr double fallbackAutosaveInterval = 60;
 
 }  // namespace
 
 Saves::Saves(Story& story) : story_(story), checkpointIndex_{story.host(), story.log()} {}
+
+void Saves::protect(ProtectedPaths& paths, const std::string& workingFolder) {
+    paths.addFolder(fmt::format("{}/{}", workingFolder, saveFolder));
+    paths.addFiles(workingFolder, checkpointPrefix);
+}
 
 Result<std::string> Saves::pathOf(const std::string& name) const {
     if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos) {
@@ -48,7 +55,8 @@ SavedStory Saves::capture() const {
 bool Saves::save(const std::string& name, const Options& options) {
     const auto path = story_.scene() ? pathOf(name) : Failure{"the story is not running"};
     if (!path) {
-        story_.log().error(fmt::format("Cannot save '{}': {}", name, path.failure().message));
+        story_.log().warning(fmt::format("Cannot save '{}': {}", name, path.failure().message));
+        story_.noteUnwrittenOutput();
         return false;
     }
     if (const auto made = story_.host().fileSystem().mkdir(saveFolder); !made)
@@ -72,8 +80,19 @@ bool Saves::save(const std::string& name, const Options& options) {
     return true;
 }
 
+int Saves::following(int number, std::string_view series) {
+    if (number < largestSaveNumber) return number + 1;
+    if (fullSeries_.insert(std::string(series)).second) {
+        story_.log().warning(
+            fmt::format("The {0} number has reached {1}, the largest that a save holds: {0}_{1} is "
+                        "written again in place of the next",
+                        series, largestSaveNumber));
+    }
+    return number;
+}
+
 bool Saves::saveCheckpoint(std::string_view label, const Value& caption) {
-    const auto previous = std::exchange(checkpointId_, checkpointId_.value_or(0) + 1);
+    const auto previous = std::exchange(checkpointId_, following(checkpointId_.value_or(0), "checkpoint"));
     const bool written = save(fmt::format("checkpoint_{}", *checkpointId_),
                               {.thumbnail = true, .userinfo = Table::list({label, caption})});
     if (!written) checkpointId_ = previous;
@@ -81,7 +100,7 @@ bool Saves::saveCheckpoint(std::string_view label, const Value& caption) {
 }
 
 std::optional<std::string> Saves::quickSave() {
-    const int id = quicksaveId_.value_or(0) + 1;
+    const int id = following(quicksaveId_.value_or(0), "quicksave");
     auto name = fmt::format("quicksave_{}", id);
     if (!save(name, {.thumbnail = true})) return std::nullopt;
     quicksaveId_ = id;
@@ -115,7 +134,7 @@ void Saves::autosaveTask() {
     if (restoring_) return;
     while (true) {
         const int id = autosaveId_.value_or(1);
-        autosaveId_ = id + 1;
+        autosaveId_ = following(id, "autosave");
         const auto name = fmt::format("autosave_{}", id);
         if (save(name, {.thumbnail = true})) story_.log().message("autosave: " + name);
         story_.tasks().yield(autosaveInterval());
@@ -134,30 +153,41 @@ double Saves::autosaveInterval() {
     return fallbackAutosaveInterval;
 }
 
-std::optional<SavedStory> Saves::read(const std::string& name) const {
+Result<SavedStory> Saves::read(const std::string& name) const {
     const auto path = story_.scene() ? pathOf(name) : Failure{"the story is not running"};
     auto file = path ? Serializer::loadFromDisk(*path) : path.failure();
-    const auto save = file ? SavedStory::read(std::move(*file), story_.machines()) : file.failure();
-    if (save) return *save;
-    story_.log().error(fmt::format("Cannot restore '{}': {}", name, save.failure().message));
-    return std::nullopt;
+    return file ? SavedStory::read(std::move(*file), story_.machines()) : file.failure();
 }
 
 bool Saves::restore(const std::string& name) {
     auto save = read(name);
-    if (!save) return false;
+    if (!save) {
+        story_.log().error(fmt::format("Cannot restore '{}': {}", name, save.failure().message));
+        return false;
+    }
     story_.restartWith([&] { scheduleRestore(name, std::move(*save)); });
     return true;
 }
 
-bool Saves::scheduleRestoreOfLoadFile(const std::string& name) {
-    // A name without a save is how the engine asks for a fresh start.
+bool Saves::hasFileFor(const std::string& name) const {
+    const auto plain = std::filesystem::path(story_.host().fileSystem().workingFolder()) / saveFolder / (name + ".dat");
     std::error_code error;
-    if (const auto path = pathOf(name); path && !std::filesystem::exists(*path, error)) return false;
+    return name.find('\0') != std::string::npos ||
+           std::filesystem::exists(std::filesystem::symlink_status(plain, error));
+}
 
+bool Saves::scheduleRestoreOfLoadFile(const std::string& name) {
+    // A name without a save is how the engine asks for a fresh start. One whose save is refused is an input lost.
+    if (!hasFileFor(name)) return false;
     auto save = read(name);
-    if (save) scheduleRestore(name, std::move(*save));
-    return save.has_value();
+    if (!save) {
+        story_.log().error(
+            fmt::format("Cannot restore '{}': {}; the story starts afresh", name, save.failure().message));
+        story_.noteUnreadInput();
+        return false;
+    }
+    scheduleRestore(name, std::move(*save));
+    return true;
 }
 
 void Saves::scheduleRestore(const std::string& name, SavedStory save) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+
+#include "storyrt/foundation/protected_paths.hpp"
 #include "storyrt/story/saves/checkpoint.hpp"
 #include "storyrt/story/saves/saved_story.hpp"
 
@@ -18,6 +21,9 @@ public:
     };
 
     explicit Saves(Story& story);
+
+    /// Adds the saves, the checkpoints and their thumbnails below the working folder.
+    static void protect(ProtectedPaths& paths, const std::string& workingFolder);
 
     /// True when the data file was written. A name holds neither a path separator nor "..".
     bool save(const std::string& name, const Options& options);
@@ -56,8 +62,12 @@ private:
     void abandonRestore() { restoring_.reset(); }
 
     Result<std::string> pathOf(const std::string& name) const;
+    /// Whether anything stands where that save would lie, even where it may not be read from.
+    bool hasFileFor(const std::string& name) const;
+    /// The number after that one in a series of saves, up to the largest that a save file holds.
+    int following(int number, std::string_view series);
     SavedStory capture() const;
-    std::optional<SavedStory> read(const std::string& name) const;
+    Result<SavedStory> read(const std::string& name) const;
     void scheduleRestore(const std::string& name, SavedStory save);
     void restoreTask(const std::string& name);
     void autosaveTask();
@@ -73,6 +83,7 @@ private:
     std::optional<int> quicksaveId_;   ///< Of the last quick save.
     std::optional<std::string> lastFileLoaded_;
     bool warnedOfInterval_ = false;
+    std::set<std::string, std::less<>> fullSeries_;  ///< Those that have reached the largest number.
 };
 
 }  // namespace storyrt
