@@ -118,6 +118,27 @@ TEST_F(StateTest, ALoopCountsItsPassesOneDurationAtATimeUpToTheCap) {
     }
 }
 
+TEST_F(StateTest, PassesThatTheFrameBudgetCutsShortStillCount) {
+    play(R"(local function times(n, value) local list = {} for i = 1, n do list[i] = value end return list end
+            local function looping(name)
+                machine(name, {start = {duration = 0.125, looping = true, loopcount = 6,
+                                        actions = {on("end_loop", note(name))}}})
+            end
+            looping("whole")
+            machine("Hog", {start = {actions = {{onevent = "update", commands = times(1000, {"send", {"ping"}})}}}})
+            machine("Listener", {start = {actions = {
+                {onevent = "ping", commands = times(1000, {"setGlobalVariableOp", {"n", "Add", 1}})}}}})
+            looping("cut"))");
+    for (int frame = 1; frame <= 5; ++frame) {
+        EXPECT_EQ(notesOver(1).find("cut"), std::string::npos) << "frame " << frame << " is cut short";
+        EXPECT_EQ(state("cut").loopcounter(), state("whole").loopcounter()) << "frame " << frame;
+        EXPECT_EQ(state("cut").localTime(), state("whole").localTime()) << "frame " << frame;
+    }
+    EXPECT_EQ(state("cut").loopcounter(), 6);
+    EXPECT_EQ(state("cut").localTime(), 0.125) << "it has ended";
+    EXPECT_EQ(logged("steps in a frame"), 1);
+}
+
 TEST_F(StateTest, OnlyStoryEventsMindTheActionsWindowAndPasses) {
     play(R"(local function limited(event)
                 return {onevent = event, time = 0.25, duration = 0.25, minloop = 1, loopcount = 1, command = note(event)}
