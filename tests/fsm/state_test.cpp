@@ -244,18 +244,40 @@ TEST_F(StateTest, InterruptingTransitionsCanCarryTheProgressOver) {
     }
 }
 
-TEST_F(StateTest, UnknownNamesWarnAtEveryUseAndWrongValuesOnceWithTheirPath) {
-    play(R"(machine("Main", {start = {
-        actions = {7, {time = {}, command = note("default time")},
-                   {onevent = "update", condition = {"noSuchTest"}, commands = {{"noSuchWork"}, note("went on")}}},
-        transitions = {with(go("next", "nowhere"), {command = note("used up")})}}}))");
+TEST_F(StateTest, UnknownNamesWarnAtLoadWithTheirPathAndOnceForEachPlaceThatReachesThem) {
+    play(R"(local work = {onevent = "update", condition = {"noSuchTest"}, commands = {{"noSuchWork"}, note("went on")}}
+            local states = {start = {actions = {7, {time = {}, command = note("default time")}, work, work},
+                                     transitions = {with(go("next", "nowhere"), {command = note("used up")})}}}
+            machine("Main", states)
+            machine("Twin", states)
+            machine("Alike", {start = {actions = {{onevent = "update", command = {"noSuchWork"}}}}}))");
+    const std::string start = "def.Main.states.start.actions";
+    EXPECT_EQ(logged(start + "[3].condition: noSuchTest: no condition has this name; it holds"), 1);
+    EXPECT_EQ(logged(start + "[3].commands[1]: noSuchWork: no command has this name; it is skipped"), 1);
+    EXPECT_EQ(logged(start + "[4].commands[1]: noSuchWork: no command has this name; it is skipped"), 1);
+    EXPECT_EQ(logged("def.Alike.states.start.actions[1].command: noSuchWork: no command"), 1);
+    EXPECT_EQ(logged(start + "[1]: expected a table, found a number"), 1);
+    EXPECT_EQ(logged(start + "[2].time: expected a number, found a table"), 1);
+
     broadcast("next");
-    EXPECT_EQ(notesOver(2), "used up, default time, went on, went on");
+    EXPECT_EQ(notesOver(3), "used up, default time, went on, went on, used up, default time, went on, went on, went on, "
+                            "went on, went on, went on, went on, went on, went on, went on");
     EXPECT_EQ(logged("Malformed or unsupported function encountered: noSuchTest"), 2);
-    EXPECT_EQ(logged("Malformed or unsupported function encountered: noSuchWork"), 2);
-    EXPECT_EQ(logged("Transition failed: could find state: 'nowhere'"), 1);
-    EXPECT_EQ(logged("def.Main.states.start.actions[1]: expected a table, found a number"), 1);
-    EXPECT_EQ(logged("def.Main.states.start.actions[2].time: expected a number, found a table"), 1);
+    EXPECT_EQ(logged("Malformed or unsupported function encountered: noSuchWork"), 3);
+}
+
+TEST_F(StateTest, AMissingStateIsToldOnceForEachMachineAndName) {
+    play(R"(local states = {start = {duration = 0.25, transitions = {go("update", "nowhere"), go("ping", "elsewhere")}}}
+            machine("Main", states)
+            machine("Twin", states))");
+    // A transition chosen later replaces the one chosen on "update".
+    for (int frame = 0; frame < 8; ++frame) {
+        if (frame < 4) broadcast("ping");
+        frames(1);
+    }
+    EXPECT_EQ(state().name(), "start");
+    EXPECT_EQ(logged("Transition failed: could find state: 'nowhere'"), 2);
+    EXPECT_EQ(logged("Transition failed: could find state: 'elsewhere'"), 2);
 }
 
 TEST_F(StateTest, QuietMistakesWarnOnceAtLoadWithTheirPath) {
