@@ -2,6 +2,7 @@
 
 #include "storyrt/commands/families.hpp"
 #include "storyrt/commands/segment_steps.hpp"
+#include "storyrt/fsm/machines.hpp"
 #include "storyrt/host/story_manager.hpp"
 #include "storyrt/host/system.hpp"
 #include "storyrt/stage/scene_player.hpp"
@@ -81,15 +82,25 @@ void preload(Stage& stage, const Call& call) {
     const auto group = createStateGroup(stage, *state, name + "*");
     machine->notes.prefetchGroups.emplace(name, std::make_shared<FSM::GroupList>(1, group));
 
+    // Every machine preloads as it starts: none of these tasks may need a stack until it has something to signal.
+    static_assert(maxWaitingTasks >= 2 * Machines::maxMachines);
     const std::optional<std::string> event(call.findText(1));
-    stage.scheduler().schedule(0, [&stage, machine, native, name, group, event] {
-        prefetchWhenReady(stage, native, name, group);
-        if (!event) return;
-        while (stage.host().system().getPendingResourceCount() > 0) stage.tasks().yield();
-        if (machine) machine->signal(*event);
-    });
-    stage.scheduler().schedule(0, [machine, state] {
+    auto load = [&stage, prefetch = prefetchWhenReady(native, name, group), prefetched = false,
+                 waitsForLoad = event.has_value()]() mutable -> std::optional<double> {
+        if (!prefetched) {
+            if (const auto again = prefetch()) return again;
+            prefetched = true;
+        }
+        if (waitsForLoad && stage.host().system().getPendingResourceCount() > 0) return 0;
+        return std::nullopt;
+    };
+    std::function<void()> signal;
+    if (event) signal = [machine, event = *event] { if (machine) machine->signal(event); };
+    // No machine may wait for a signal that no task will send.
+    if (!stage.scheduler().scheduleWaiting(0, std::move(load), signal) && signal) signal();
+    stage.scheduler().scheduleWaiting(0, [machine, state]() -> std::optional<double> {
         if (machine && machine->notes.preloadAsyncMode == "auto") downloadDestinations(*machine, *state);
+        return std::nullopt;
     });
 }
 

@@ -9,11 +9,6 @@
 #include "storyrt/fsm/ensemble.hpp"
 
 namespace storyrt {
-namespace {
-
-constexpr std::size_t entriesPerMachine = 10;
-
-}  // namespace
 
 Machines::Machines(const MachineContext& context) : context_(context), ensemble_(std::make_shared<Ensemble>(context)) {}
 

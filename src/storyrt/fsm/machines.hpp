@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "storyrt/fsm/content_budget.hpp"
 #include "storyrt/fsm/fsm.hpp"
 
 namespace storyrt {
@@ -11,6 +12,10 @@ namespace storyrt {
 /// The state machines of a story, in list order.
 class Machines {
 public:
+    /// What a machine takes of the content budget at least, and so the most machines that a story can have.
+    static constexpr std::size_t entriesPerMachine = 10;
+    static constexpr std::size_t maxMachines = ContentBudget::maxEntries / entriesPerMachine;
+
     explicit Machines(const MachineContext& context);
     Machines(const Machines&) = delete;
     Machines& operator=(const Machines&) = delete;

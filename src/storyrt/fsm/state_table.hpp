@@ -35,6 +35,9 @@ public:
     Variables makeLocals() const;
 
 private:
+    /// Reads one of the states that every run passes through, whatever is left of the content budget.
+    void readWhole(StateDef& state);
+
     using States = std::pmr::map<std::string, StateDef, std::less<>>;
 
     StateReader& reader_;
