@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +58,8 @@ private:
     MachineContext context_;
     std::shared_ptr<Ensemble> ensemble_;
     std::vector<FSM*> list_;
+    /// Those of one name in list order, as the list only ever grows at its end.
+    std::multimap<std::string, FSM*, std::less<>> byName_;
 };
 
 }  // namespace storyrt
