@@ -114,7 +114,8 @@ Result<StatePtr> FSM::restore(const Value& record) {
 }
 
 void FSM::warnOnce(std::string warning) {
-    if (told_.insert(warning).second) context().log.warning(warning);
+    if (!told_) told_ = std::make_unique<std::set<std::string, std::less<>>>();
+    if (told_->insert(warning).second) context().log.warning(warning);
 }
 
 void FSM::warnOfMissingState(std::string_view name) {

@@ -142,7 +142,7 @@ private:
     Handle<host::NativeFSM> nativeFSM_;
     MachineDef def_;
     std::string qualifiedName_;  ///< Kept for its memory: a waiting transition asks the engine in every frame.
-    std::set<std::string, std::less<>> told_;
+    std::unique_ptr<std::set<std::string, std::less<>>> told_;  ///< Made by the first warning: most machines give none.
 };
 
 /// The body of a task that updates one machine in every tick, for as long as the machine lasts.
