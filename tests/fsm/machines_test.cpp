@@ -89,7 +89,8 @@ TEST_F(MachinesTest, AMutedMachineStandsStillAndTakesItsTransitionAfterwards) {
 }
 
 TEST_F(MachinesTest, ANameFindsTheFirstMachineOfItsNameInTheList) {
-    play(R"(for _, name in ipairs{"Twin", "Other", "Twin"} do table.insert(def.story.statemachines, {name, {start = {}}, "start"}) end
+    play(
+        R"(for _, name in ipairs{"Twin", "Other", "Twin"} do table.insert(def.story.statemachines, {name, {start = {}}, "start"}) end
             machine("Main", {start = {actions = {on("ping", {"mute", {"Twin"}})}}}))");
     Machines& machines = story().machines();
     const std::vector<FSM*> made = machines.list();

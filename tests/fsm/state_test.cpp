@@ -260,8 +260,9 @@ TEST_F(StateTest, UnknownNamesWarnAtLoadWithTheirPathAndOnceForEachPlaceThatReac
     EXPECT_EQ(logged(start + "[2].time: expected a number, found a table"), 1);
 
     broadcast("next");
-    EXPECT_EQ(notesOver(3), "used up, default time, went on, went on, used up, default time, went on, went on, went on, "
-                            "went on, went on, went on, went on, went on, went on, went on");
+    EXPECT_EQ(notesOver(3),
+              "used up, default time, went on, went on, used up, default time, went on, went on, went on, "
+              "went on, went on, went on, went on, went on, went on, went on");
     EXPECT_EQ(logged("Malformed or unsupported function encountered: noSuchTest"), 2);
     EXPECT_EQ(logged("Malformed or unsupported function encountered: noSuchWork"), 3);
 }

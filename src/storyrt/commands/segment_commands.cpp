@@ -95,7 +95,10 @@ void preload(Stage& stage, const Call& call) {
         return std::nullopt;
     };
     std::function<void()> signal;
-    if (event) signal = [machine, event = *event] { if (machine) machine->signal(event); };
+    if (event)
+        signal = [machine, event = *event] {
+            if (machine) machine->signal(event);
+        };
     // No machine may wait for a signal that no task will send.
     if (!stage.scheduler().scheduleWaiting(0, std::move(load), signal) && signal) signal();
     stage.scheduler().scheduleWaiting(0, [machine, state]() -> std::optional<double> {

@@ -40,7 +40,8 @@ BoundWork<Outcome> bindEntry(CallSite& site, const Declarations<Outcome>& declar
     if (const auto* declaration = declarations.find(key)) return declaration->bind(Arguments(site), variables, memory);
 
     constexpr bool isCondition = std::is_same_v<Outcome, bool>;
-    Arguments(site).warn(isCondition ? "no condition has this name; it holds" : "no command has this name; it is skipped");
+    Arguments(site).warn(isCondition ? "no condition has this name; it holds"
+                                     : "no command has this name; it is skipped");
     return {Undeclared<Outcome>{log, unknownKeyWarning(key), {}}, memory};
 }
 

@@ -20,7 +20,6 @@ class TaskList;
 /// once, which runs its destructors; a running one goes on to its next `yield` and is unwound there.
 class Scheduler {
 public:
-
     /// Gives the name `owner` + "Scheduler" without making a copy: the text must outlive the scheduler.
     struct NamedAfter {
         std::string_view owner;
@@ -51,8 +50,8 @@ public:
     /// An empty function adds nothing and gives `noTask`. So does one task too many, with one error.
     TaskId schedule(double delay, std::function<void()> func, TaskOrigin origin = TaskOrigin::here());
     /// A task that waits without a stack of its own, so that there can be many more of them: it calls `wait` when it is
-    /// due, as `schedule`'s task would run, and moves its due time on by what `wait` gives. Once that is nothing, it runs
-    /// `then` at once, if there is one, as `schedule`'s task. `wait` must neither yield nor remove its task.
+    /// due, as `schedule`'s task would run, and moves its due time on by what `wait` gives. Once that is nothing, it
+    /// runs `then` at once, if there is one, as `schedule`'s task. `wait` must neither yield nor remove its task.
     TaskId scheduleWaiting(double delay, Wait wait, std::function<void()> then = {},
                            TaskOrigin origin = TaskOrigin::here());
 
