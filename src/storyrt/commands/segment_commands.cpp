@@ -70,6 +70,30 @@ void stopSegment(Stage& stage, const Call& call) {
     for (const auto& name : call.state().def().destroy) stage.destroy(name);
 }
 
+// Every machine preloads as it starts, in two tasks that need no stack of their own until they signal.
+static_assert(maxWaitingTasks >= 2 * Machines::maxMachines);
+
+/// Waits for the prefetch and then, when `untilLoaded`, until nothing is loading any more.
+Scheduler::Wait loadState(Stage& stage, Scheduler::Wait prefetch, bool untilLoaded) {
+    return
+        [&stage, prefetch = std::move(prefetch), prefetched = false, untilLoaded]() mutable -> std::optional<double> {
+            if (!prefetched) {
+                if (const auto again = prefetch()) return again;
+                prefetched = true;
+            }
+            if (untilLoaded && stage.host().system().getPendingResourceCount() > 0) return 0;
+            return std::nullopt;
+        };
+}
+
+/// Nothing when no event is asked for.
+std::function<void()> signalWhenLoaded(const Handle<FSM>& machine, const std::optional<std::string>& event) {
+    if (!event) return nullptr;
+    return [machine, event = *event] {
+        if (machine) machine->signal(event);
+    };
+}
+
 void preload(Stage& stage, const Call& call) {
     const std::string name(call.text(0));
     const Handle<FSM> machine = &call.machine();
@@ -82,23 +106,9 @@ void preload(Stage& stage, const Call& call) {
     const auto group = createStateGroup(stage, *state, name + "*");
     machine->notes.prefetchGroups.emplace(name, std::make_shared<FSM::GroupList>(1, group));
 
-    // Every machine preloads as it starts: none of these tasks may need a stack until it has something to signal.
-    static_assert(maxWaitingTasks >= 2 * Machines::maxMachines);
     const std::optional<std::string> event(call.findText(1));
-    auto load = [&stage, prefetch = prefetchWhenReady(native, name, group), prefetched = false,
-                 waitsForLoad = event.has_value()]() mutable -> std::optional<double> {
-        if (!prefetched) {
-            if (const auto again = prefetch()) return again;
-            prefetched = true;
-        }
-        if (waitsForLoad && stage.host().system().getPendingResourceCount() > 0) return 0;
-        return std::nullopt;
-    };
-    std::function<void()> signal;
-    if (event)
-        signal = [machine, event = *event] {
-            if (machine) machine->signal(event);
-        };
+    const auto signal = signalWhenLoaded(machine, event);
+    auto load = loadState(stage, prefetchWhenReady(native, name, group), event.has_value());
     // No machine may wait for a signal that no task will send.
     if (!stage.scheduler().scheduleWaiting(0, std::move(load), signal) && signal) signal();
     stage.scheduler().scheduleWaiting(0, [machine, state]() -> std::optional<double> {
