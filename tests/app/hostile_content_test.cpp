@@ -39,6 +39,7 @@ TEST(HostileContent, TasksThatNeverEndStopPilingUp) {
     test.frames();
     EXPECT_LE(test.story.scheduler().taskCount(), 25'000U);
     EXPECT_EQ(test.log.count("too many tasks"), 1);
+    EXPECT_TRUE(test.runtime.failed()) << "what was asked for was not done";
 }
 
 TEST(HostileContent, EveryMachineThatTheContentAdmitsStarts) {
