@@ -102,15 +102,17 @@ TEST_F(SchedulerTest, TasksThatWaitWithoutAStackHaveACapOfTheirOwn) {
 }
 
 TEST_F(SchedulerTest, AFailedTaskIsLoggedCountedAndRemoved) {
+    scheduler.scheduleWaiting(0, []() -> std::optional<double> { throw std::runtime_error("waited"); });
     scheduler.schedule(0, [] { throw std::runtime_error("boom"); });
     scheduler.schedule(0, [] { throw 7; });
     scheduler.schedule(0, repeating('a'));
     EXPECT_EQ(tick(2), "a.a.");
-    EXPECT_THAT(recorded.errors, ElementsAre(StartsWith("Scheduler (Main) : task error: boom:"), HasSubstr("task 2")));
-    EXPECT_EQ(context.failures(), 2);
+    EXPECT_THAT(recorded.errors, ElementsAre(StartsWith("Scheduler (Main) : task error: waited: task 1"),
+                                             StartsWith("Scheduler (Main) : task error: boom:"), HasSubstr("task 3")));
+    EXPECT_EQ(context.failures(), 3);
 
     scheduler.dumpTraceback();
-    EXPECT_THAT(recorded.lines.back(), StartsWith("task 3, scheduled at scheduler_test.cpp:"));
+    EXPECT_THAT(recorded.lines.back(), StartsWith("task 4, scheduled at scheduler_test.cpp:"));
 }
 
 TEST_F(SchedulerTest, WaitTicksUntilTasksAreDone) {

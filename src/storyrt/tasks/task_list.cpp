@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -99,7 +100,15 @@ void TaskList::sort() {
 }
 
 bool TaskList::waitedFor(Task& task, std::size_t position) {
-    if (const std::optional<double> seconds = task.wait()) {
+    std::optional<double> seconds;
+    try {
+        seconds = task.wait();
+    } catch (const std::exception& exception) {
+        const Slot failed = vacate(slots_[position]);
+        report(*failed, exception.what());
+        return false;
+    }
+    if (seconds) {
         task.time += *seconds;
         return false;
     }
@@ -120,10 +129,12 @@ void TaskList::settle(Task& task, std::size_t position) {
         owned = std::move(*kept);
         leaving_.erase(kept);
     }
-    if (const auto& error = task.fiber.error()) {
-        ++context_.failures_;
-        context_.log().error(fmt::format("Scheduler ({}) : task error: {}: {}", name_, *error, trace(task)));
-    }
+    if (const auto& error = task.fiber.error()) report(task, *error);
+}
+
+void TaskList::report(const Task& task, std::string_view error) {
+    ++context_.failures_;
+    context_.log().error(fmt::format("Scheduler ({}) : task error: {}: {}", name_, error, trace(task)));
 }
 
 TaskList::Slot TaskList::vacate(Slot& slot) {

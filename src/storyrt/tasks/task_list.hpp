@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "storyrt/tasks/fiber.hpp"
@@ -50,6 +51,7 @@ private:
     /// Goes on with the task's wait, and ends a task that has nothing more to do. True when its fiber is to run now.
     bool waitedFor(Task& task, std::size_t position);
     void settle(Task& task, std::size_t position);
+    void report(const Task& task, std::string_view error);
     /// Gives the task to the caller to destroy; a running one is kept until it stops.
     Slot vacate(Slot& slot);
     void closeGaps();
