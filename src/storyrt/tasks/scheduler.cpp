@@ -19,6 +19,12 @@ TaskId Scheduler::schedule(double delay, std::function<void()> func, TaskOrigin 
     return tasks_->add(timer_.localtime + delay, std::move(func), origin);
 }
 
+TaskId Scheduler::scheduleWaiting(double delay, Wait wait, std::function<void()> then, TaskOrigin origin) {
+    if (!wait) return schedule(delay, std::move(then), origin);
+    if (!tasks_) tasks_ = std::make_shared<TaskList>(context_, name());
+    return tasks_->add(timer_.localtime + delay, std::move(then), origin, std::move(wait));
+}
+
 void Scheduler::remove(TaskId id) {
     if (tasks_) tasks_->remove(id);
 }

@@ -43,9 +43,17 @@ public:
         if (tasks_) reset();
     }
 
+    /// Seconds until a waiting task asks again, or nothing once its waiting is over.
+    using Wait = std::function<std::optional<double>()>;
+
     /// The task first runs in the first later tick whose clock is past the present time plus `delay` seconds.
     /// An empty function adds nothing and gives `noTask`. So does one task too many, with one error.
     TaskId schedule(double delay, std::function<void()> func, TaskOrigin origin = TaskOrigin::here());
+    /// A task that waits without a stack of its own, so that there can be many more of them: it calls `wait` when it is
+    /// due, as `schedule`'s task would run, and moves its due time on by what `wait` gives. Once that is nothing, it
+    /// runs `then` at once, if there is one, as `schedule`'s task. `wait` must neither yield nor remove its task.
+    TaskId scheduleWaiting(double delay, Wait wait, std::function<void()> then = {},
+                           TaskOrigin origin = TaskOrigin::here());
 
     /// One tick: steps the clock by the frame's time and resumes each due task once. A task that throws is logged and
     /// removed.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -13,8 +14,6 @@ namespace {
 
 /// Stacks lie far apart, so a walk fetches each one this many tasks before its turn.
 constexpr std::size_t lookahead = 4;
-/// Fewer than there are stacks, so that tasks which pile up in one scheduler leave some for the others.
-constexpr std::size_t maxTasks = 25'000;
 
 /// A due time that is not a number never comes.
 std::pair<double, TaskId> rank(const TaskList::Task& task) {
@@ -28,14 +27,21 @@ std::string trace(const TaskList::Task& task) {
 
 }  // namespace
 
-TaskId TaskList::add(double time, std::function<void()> function, TaskOrigin origin) {
-    if (size_ == maxTasks) {
+TaskId TaskList::add(double time, std::function<void()> function, TaskOrigin origin, Wait wait) {
+    const bool full = wait ? waiting_ == maxWaitingTasks : size_ - waiting_ == maxRunningTasks;
+    if (full) {
         if (!std::exchange(overrun_, true)) {
+            ++context_.failures_;
             context_.log().error(fmt::format("Scheduler ({}) : too many tasks; further ones are not started", name_));
         }
         return noTask;
     }
-    Slot task(new Task{.time = time, .fiber{context_, std::move(function)}, .id = ++idcounter_, .origin = origin});
+    if (wait) ++waiting_;
+    Slot task(new Task{.time = time,
+                       .fiber{context_, std::move(function)},
+                       .id = ++idcounter_,
+                       .origin = origin,
+                       .wait = std::move(wait)});
     slots_.push_back(std::move(task));
     ++size_;
     sorted_ = false;
@@ -72,6 +78,7 @@ void TaskList::walk(double now) {
     for (std::size_t position = 0, end = slots_.size(); position < end; ++position) {
         Task* task = slots_[position].get();
         if (!task || !(task->time < now) || task->suspended || task->fiber.status() == Fiber::Status::Running) continue;
+        if (task->wait && !waitedFor(*task, position)) continue;
         if (const std::size_t soon = position + lookahead; soon < end && slots_[soon]) slots_[soon]->fiber.prefetch();
         task->fiber.resume(exceptions);
         task->time += task->fiber.yielded();
@@ -92,6 +99,26 @@ void TaskList::sort() {
     sorted_ = true;
 }
 
+bool TaskList::waitedFor(Task& task, std::size_t position) {
+    std::optional<double> seconds;
+    try {
+        seconds = task.wait();
+    } catch (const std::exception& exception) {
+        const Slot failed = vacate(slots_[position]);
+        report(*failed, exception.what());
+        return false;
+    }
+    if (seconds) {
+        task.time += *seconds;
+        return false;
+    }
+    task.wait = nullptr;
+    --waiting_;
+    if (task.fiber.hasWork()) return true;
+    const Slot done = vacate(slots_[position]);
+    return false;
+}
+
 void TaskList::settle(Task& task, std::size_t position) {
     Slot owned;
     if (slots_[position]) {
@@ -102,14 +129,17 @@ void TaskList::settle(Task& task, std::size_t position) {
         owned = std::move(*kept);
         leaving_.erase(kept);
     }
-    if (const auto& error = task.fiber.error()) {
-        ++context_.failures_;
-        context_.log().error(fmt::format("Scheduler ({}) : task error: {}: {}", name_, *error, trace(task)));
-    }
+    if (const auto& error = task.fiber.error()) report(task, *error);
+}
+
+void TaskList::report(const Task& task, std::string_view error) {
+    ++context_.failures_;
+    context_.log().error(fmt::format("Scheduler ({}) : task error: {}: {}", name_, error, trace(task)));
 }
 
 TaskList::Slot TaskList::vacate(Slot& slot) {
     --size_;
+    if (slot->wait) --waiting_;
     if (slot->fiber.status() != Fiber::Status::Running) return std::move(slot);
     leaving_.push_back(std::move(slot));
     return nullptr;

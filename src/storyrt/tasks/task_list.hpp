@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "storyrt/tasks/fiber.hpp"
@@ -15,17 +17,23 @@ namespace storyrt {
 /// Destroying a task runs the task's own code, which may come back here. So a task always leaves the list first.
 class TaskList {
 public:
+    /// Seconds until it is called again, or nothing once the waiting is over.
+    using Wait = std::function<std::optional<double>()>;
+
     struct Task {
         double time;  ///< When it is due, on the scheduler's clock.
         bool suspended = false;
         Fiber fiber;
         TaskId id;
         TaskOrigin origin;
+        /// Called in each due turn, without a stack of its own, until it gives nothing. The fiber runs after it.
+        Wait wait;
     };
 
     TaskList(TaskContext& context, std::string name) : context_(context), name_(std::move(name)) {}
 
-    TaskId add(double time, std::function<void()> function, TaskOrigin origin);
+    /// `function` may be empty when there is a `wait`.
+    TaskId add(double time, std::function<void()> function, TaskOrigin origin, Wait wait = {});
     /// Null when there is no such task.
     Task* find(TaskId id);
     void remove(TaskId id);
@@ -40,7 +48,10 @@ private:
     using Slot = std::unique_ptr<Task>;
 
     void sort();
+    /// Goes on with the task's wait, and ends a task that has nothing more to do. True when its fiber is to run now.
+    bool waitedFor(Task& task, std::size_t position);
     void settle(Task& task, std::size_t position);
+    void report(const Task& task, std::string_view error);
     /// Gives the task to the caller to destroy; a running one is kept until it stops.
     Slot vacate(Slot& slot);
     void closeGaps();
@@ -50,6 +61,7 @@ private:
     std::vector<Slot> slots_;  ///< During a walk, a task that leaves makes a gap, so that the others keep their place.
     std::vector<Slot> leaving_;  ///< Removed while running.
     std::size_t size_ = 0;
+    std::size_t waiting_ = 0;  ///< Of them, those that have a wait.
     TaskId idcounter_ = noTask;
     int walks_ = 0;
     bool sorted_ = true;
