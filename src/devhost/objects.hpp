@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -8,17 +11,20 @@
 
 namespace devhost {
 
-/// Objects in the order of their arrival. Destroying one costs nothing here: dead handles are dropped by a later `add`,
-/// which therefore must not happen during a walk.
+/// Objects in the order of their arrival, and by their names where they have one. Destroying one costs nothing here:
+/// dead handles are dropped by a later `add`, which therefore must not happen during a walk.
 template <class T>
 class Roster {
 public:
     void add(T& object) {
-        if (handles_.size() == handles_.capacity()) {
-            std::erase_if(handles_, [](const Handle<T>& handle) { return !handle; });
-            handles_.reserve(2 * handles_.size());
-        }
+        if (handles_.size() == handles_.capacity()) sweep();
         handles_.emplace_back(&object);
+        if constexpr (requires { object.getName(); }) {
+            const std::string& name = object.getName();
+            auto same = byName_.find(name);
+            if (same == byName_.end()) same = byName_.emplace(name, std::vector<Handle<T>>()).first;
+            same->second.emplace_back(&object);
+        }
     }
 
     /// Visits the living, oldest first.
@@ -38,8 +44,19 @@ public:
         return nullptr;
     }
 
+    /// The newest living one of that name that passes the test, or null.
+    template <class Test>
+    T* newestNamed(std::string_view name, Test test) const {
+        const auto same = byName_.find(name);
+        if (same == byName_.end()) return nullptr;
+        for (auto handle = same->second.rbegin(); handle != same->second.rend(); ++handle) {
+            if (T* object = handle->get(); object && test(*object)) return object;
+        }
+        return nullptr;
+    }
+
     T* named(std::string_view name) const {
-        return newest([name](const T& object) { return object.getName() == name; });
+        return newestNamed(name, [](const T&) { return true; });
     }
 
     std::vector<T*> living() const {
@@ -49,7 +66,18 @@ public:
     }
 
 private:
+    void sweep() {
+        const auto dead = [](const Handle<T>& handle) { return !handle; };
+        std::erase_if(handles_, dead);
+        for (auto same = byName_.begin(); same != byName_.end();) {
+            std::erase_if(same->second, dead);
+            same = same->second.empty() ? byName_.erase(same) : std::next(same);
+        }
+        handles_.reserve(2 * handles_.size());
+    }
+
     std::vector<Handle<T>> handles_;
+    std::map<std::string, std::vector<Handle<T>>, std::less<>> byName_;
 };
 
 /// Owns the memory of host objects. That of a destroyed one stays until `collect`, so whoever is still working on it

@@ -41,6 +41,24 @@ TEST(HostileContent, TasksThatNeverEndStopPilingUp) {
     test.frames();
     EXPECT_LE(test.story.scheduler().taskCount(), 25'000U);
     EXPECT_EQ(test.log.count("too many tasks"), 1);
+    EXPECT_TRUE(test.runtime.failed()) << "what was asked for was not done";
+}
+
+TEST(HostileContent, EveryMachineThatTheContentAdmitsStarts) {
+    const std::pair<const char*, std::size_t> cases[] = {
+        {R"(local states = {start = {}}
+            for i = 1, 20000 do def.story.statemachines[i] = {"m" .. i, states, "start"} end)",
+         20'000},
+        {R"(machine("Main", {start = {actions = times(600000, 0)}}))", 1},
+    };
+    for (const auto& [module, count] : cases) {
+        TestStory test(hostile(module), {.until = StoryOptions::Until::Initialized});
+        test.passPreloadBarrier();
+        const auto& machines = test.story.machines().list();
+        EXPECT_EQ(machines.size(), count);
+        EXPECT_TRUE(std::ranges::all_of(machines, [](const FSM* one) { return one->currentStateName() == "start"; }));
+        EXPECT_EQ(test.log.count("too many tasks"), 0);
+    }
 }
 
 TEST(HostileContent, AFloodOfCheckpointsWritesFewFiles) {

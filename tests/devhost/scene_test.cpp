@@ -140,6 +140,27 @@ TEST_F(Scenes, ChildrenFollowTheirParentRefuseCyclesAndOutliveIt) {
     EXPECT_EQ(child->getWorld(), child->getLocal());
 }
 
+TEST_F(Scenes, ANameFindsTheNewestLivingObjectOfItAndOfItsKind) {
+    std::vector<Handle<host::Transform>> made;
+    for (int i = 0; i < 300; ++i) made.push_back(scene->createTransform(i % 3 == 0 ? "twin" : "n" + std::to_string(i)));
+    EXPECT_EQ(scene->find("twin"), made[297]);
+    made[297]->destroy();
+    EXPECT_EQ(scene->find("twin"), made[294]);
+    for (int i = 2; i < 297; ++i) made[i]->destroy();
+    // Enough more to sweep the dead ones away.
+    for (int i = 0; i < 600; ++i) scene->createTransform("more");
+    EXPECT_EQ(scene->find("twin"), made[0]);
+    EXPECT_EQ(scene->find("n1"), made[1]);
+    EXPECT_FALSE(scene->find("n2"));
+    EXPECT_FALSE(scene->find("n"));
+
+    const auto actor = scene->createActor("twin", "pkg:robot");
+    scene->createTransform("twin");
+    auto& own = static_cast<Scene&>(*scene);
+    EXPECT_EQ(own.get<Actor>("twin"), actor.get());
+    EXPECT_EQ(own.get<Actor>("n1"), nullptr);
+}
+
 TEST_F(Scenes, AVeryLongChainIsBuiltReadAndDestroyed) {
     std::vector<Handle<host::Transform>> chain;
     for (int index = 0; index < 50000; ++index) {

@@ -89,6 +89,27 @@ TEST_F(MachinesTest, AMutedMachineStandsStillAndTakesItsTransitionAfterwards) {
     EXPECT_FALSE(machine().suspended()) << "a mute during a change does not outlast it";
 }
 
+TEST_F(MachinesTest, ANameFindsTheFirstMachineOfItsNameInTheList) {
+    play(
+        R"(for _, name in ipairs{"Twin", "Other", "Twin"} do table.insert(def.story.statemachines, {name, {start = {}}, "start"}) end
+            machine("Main", {start = {actions = {on("ping", {"mute", {"Twin"}})}}}))");
+    Machines& machines = story().machines();
+    const std::vector<FSM*> made = machines.list();
+    broadcast("ping");
+    EXPECT_TRUE(made[0]->suspended());
+    EXPECT_FALSE(made[2]->suspended());
+
+    machines.destroyFSM("Twin");
+    EXPECT_EQ(machines.findFSM("Twin"), made[2]);
+    MachineDef def = made[0]->def();
+    FSM& later = machines.createFSM(std::move(def));
+    EXPECT_EQ(machines.findFSM("Twin"), made[2]);
+    machines.destroyFSM("Twin");
+    EXPECT_EQ(machines.findFSM("Twin"), &later);
+    EXPECT_EQ(machines.findFSM("Other"), made[1]);
+    EXPECT_EQ(machines.findFSM("Twi"), nullptr);
+}
+
 TEST_F(MachinesTest, EventsThatRaiseThemselvesStopWithOneError) {
     play(R"(local function echo(event, command) return on(event, command, command, command) end
             local states = {start = {actions = {echo("echo", {"send", {"echo"}}), echo("own", {"signal", {"own"}}),

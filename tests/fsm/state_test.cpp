@@ -132,6 +132,27 @@ TEST_F(StateTest, ALoopCountsItsPassesOneDurationAtATimeUpToTheCap) {
     }
 }
 
+TEST_F(StateTest, PassesThatTheFrameBudgetCutsShortStillCount) {
+    play(R"(local function times(n, value) local list = {} for i = 1, n do list[i] = value end return list end
+            local function looping(name)
+                machine(name, {start = {duration = 0.125, looping = true, loopcount = 6,
+                                        actions = {on("end_loop", note(name))}}})
+            end
+            looping("whole")
+            machine("Hog", {start = {actions = {{onevent = "update", commands = times(1000, {"send", {"ping"}})}}}})
+            machine("Listener", {start = {actions = {
+                {onevent = "ping", commands = times(1000, {"setGlobalVariableOp", {"n", "Add", 1}})}}}})
+            looping("cut"))");
+    for (int frame = 1; frame <= 5; ++frame) {
+        EXPECT_EQ(notesOver(1).find("cut"), std::string::npos) << "frame " << frame << " is cut short";
+        EXPECT_EQ(state("cut").loopcounter(), state("whole").loopcounter()) << "frame " << frame;
+        EXPECT_EQ(state("cut").localTime(), state("whole").localTime()) << "frame " << frame;
+    }
+    EXPECT_EQ(state("cut").loopcounter(), 6);
+    EXPECT_EQ(state("cut").localTime(), 0.125) << "it has ended";
+    EXPECT_EQ(logged("steps in a frame"), 1);
+}
+
 TEST_F(StateTest, OnlyStoryEventsMindTheActionsWindowAndPasses) {
     play(R"(local function limited(event)
                 return {onevent = event, time = 0.25, duration = 0.25, minloop = 1, loopcount = 1, command = note(event)}
@@ -255,18 +276,41 @@ TEST_F(StateTest, AStateSortsTheActionsOfItsDefinitionWhenItIsFirstEntered) {
     EXPECT_EQ(notesOver(1), "first, second") << "the list that both hold is sorted now";
 }
 
-TEST_F(StateTest, UnknownNamesWarnAtEveryUseAndWrongValuesOnceWithTheirPath) {
-    play(R"(machine("Main", {start = {
-        actions = {7, {time = {}, command = note("default time")},
-                   {onevent = "update", condition = {"noSuchTest"}, commands = {{"noSuchWork"}, note("went on")}}},
-        transitions = {with(go("next", "nowhere"), {command = note("used up")})}}}))");
+TEST_F(StateTest, UnknownNamesWarnAtLoadWithTheirPathAndOnceForEachPlaceThatReachesThem) {
+    play(R"(local work = {onevent = "update", condition = {"noSuchTest"}, commands = {{"noSuchWork"}, note("went on")}}
+            local states = {start = {actions = {7, {time = {}, command = note("default time")}, work, work},
+                                     transitions = {with(go("next", "nowhere"), {command = note("used up")})}}}
+            machine("Main", states)
+            machine("Twin", states)
+            machine("Alike", {start = {actions = {{onevent = "update", command = {"noSuchWork"}}}}}))");
+    const std::string start = "def.Main.states.start.actions";
+    EXPECT_EQ(logged(start + "[3].condition: noSuchTest: no condition has this name; it holds"), 1);
+    EXPECT_EQ(logged(start + "[3].commands[1]: noSuchWork: no command has this name; it is skipped"), 1);
+    EXPECT_EQ(logged(start + "[4].commands[1]: noSuchWork: no command has this name; it is skipped"), 1);
+    EXPECT_EQ(logged("def.Alike.states.start.actions[1].command: noSuchWork: no command"), 1);
+    EXPECT_EQ(logged(start + "[1]: expected a table, found a number"), 1);
+    EXPECT_EQ(logged(start + "[2].time: expected a number, found a table"), 1);
+
     broadcast("next");
-    EXPECT_EQ(notesOver(2), "used up, default time, went on, went on");
+    EXPECT_EQ(notesOver(3),
+              "used up, default time, went on, went on, used up, default time, went on, went on, went on, "
+              "went on, went on, went on, went on, went on, went on, went on");
     EXPECT_EQ(logged("Malformed or unsupported function encountered: noSuchTest"), 2);
-    EXPECT_EQ(logged("Malformed or unsupported function encountered: noSuchWork"), 2);
-    EXPECT_EQ(logged("Transition failed: could find state: 'nowhere'"), 1);
-    EXPECT_EQ(logged("def.Main.states.start.actions[1]: expected a table, found a number"), 1);
-    EXPECT_EQ(logged("def.Main.states.start.actions[2].time: expected a number, found a table"), 1);
+    EXPECT_EQ(logged("Malformed or unsupported function encountered: noSuchWork"), 3);
+}
+
+TEST_F(StateTest, AMissingStateIsToldOnceForEachMachineAndName) {
+    play(R"(local states = {start = {duration = 0.25, transitions = {go("update", "nowhere"), go("ping", "elsewhere")}}}
+            machine("Main", states)
+            machine("Twin", states))");
+    // A transition chosen later replaces the one chosen on "update".
+    for (int frame = 0; frame < 8; ++frame) {
+        if (frame < 4) broadcast("ping");
+        frames(1);
+    }
+    EXPECT_EQ(state().name(), "start");
+    EXPECT_EQ(logged("Transition failed: could find state: 'nowhere'"), 2);
+    EXPECT_EQ(logged("Transition failed: could find state: 'elsewhere'"), 2);
 }
 
 TEST_F(StateTest, QuietMistakesWarnOnceAtLoadWithTheirPath) {

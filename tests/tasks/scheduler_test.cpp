@@ -74,16 +74,45 @@ TEST_F(SchedulerTest, SuspendResumeAndDelayedAbort) {
     EXPECT_EQ(scheduler.taskCount(), 0);
 }
 
+TEST_F(SchedulerTest, AWaitingTaskKeepsItsPlaceAndGoesOnInTheTurnItsWaitEnds) {
+    int calls = 0;
+    const auto wait = [&]() -> std::optional<double> {
+        notes += 'w';
+        return ++calls < 3 ? std::optional(calls * 0.25) : std::nullopt;
+    };
+    scheduler.schedule(0, repeating('a'));
+    scheduler.scheduleWaiting(0, wait, repeating('T'));
+    scheduler.scheduleWaiting(0, [&]() -> std::optional<double> {
+        notes += 'o';
+        return std::nullopt;
+    });
+    scheduler.schedule(0, repeating('c'));
+    EXPECT_EQ(scheduler.taskCount(), 4);
+    EXPECT_EQ(tick(5), "awoc.awc.ac.awTc.aTc.") << "the wait moved its due time by a quarter and then a half";
+    EXPECT_EQ(scheduler.taskCount(), 3);
+}
+
+TEST_F(SchedulerTest, TasksThatWaitWithoutAStackHaveACapOfTheirOwn) {
+    for (std::size_t task = 0; task < maxRunningTasks; ++task) scheduler.schedule(0, repeating('a'));
+    EXPECT_EQ(scheduler.schedule(0, repeating('b')), noTask);
+    EXPECT_NE(scheduler.scheduleWaiting(0, [] { return std::optional(0.0); }), noTask);
+    EXPECT_EQ(scheduler.schedule(0, repeating('b')), noTask);
+    EXPECT_THAT(recorded.errors, ElementsAre("Scheduler (Main) : too many tasks; further ones are not started"));
+    EXPECT_EQ(context.failures(), 1) << "a task that was asked for did not run";
+}
+
 TEST_F(SchedulerTest, AFailedTaskIsLoggedCountedAndRemoved) {
+    scheduler.scheduleWaiting(0, []() -> std::optional<double> { throw std::runtime_error("waited"); });
     scheduler.schedule(0, [] { throw std::runtime_error("boom"); });
     scheduler.schedule(0, [] { throw 7; });
     scheduler.schedule(0, repeating('a'));
     EXPECT_EQ(tick(2), "a.a.");
-    EXPECT_THAT(recorded.errors, ElementsAre(StartsWith("Scheduler (Main) : task error: boom:"), HasSubstr("task 2")));
-    EXPECT_EQ(context.failures(), 2);
+    EXPECT_THAT(recorded.errors, ElementsAre(StartsWith("Scheduler (Main) : task error: waited: task 1"),
+                                             StartsWith("Scheduler (Main) : task error: boom:"), HasSubstr("task 3")));
+    EXPECT_EQ(context.failures(), 3);
 
     scheduler.dumpTraceback();
-    EXPECT_THAT(recorded.lines.back(), StartsWith("task 3, scheduled at scheduler_test.cpp:"));
+    EXPECT_THAT(recorded.lines.back(), StartsWith("task 4, scheduled at scheduler_test.cpp:"));
 }
 
 TEST_F(SchedulerTest, WaitTicksUntilTasksAreDone) {
@@ -130,25 +159,9 @@ TEST_F(SchedulerTest, YieldSuspendsTheInnermostTaskAndThrowsOutsideOfAny) {
     EXPECT_THROW(context.yield(), std::logic_error);
 }
 
-TEST_F(SchedulerTest, StepsTakeTheirTurnsInTheOrderOfTasks) {
-    int turns = 0;
-    scheduler.schedule(0.1, repeating('a'));
-    scheduler.scheduleSteps(0, [&]() -> std::optional<double> {
-        notes += 's';
-        if (++turns == 3) return std::nullopt;
-        return 0.2;
-    });
-    scheduler.schedule(0, repeating('c'));
-    EXPECT_EQ(tick(4), "sca.sca.sca.ca.");
-    EXPECT_EQ(tick(2), "ca.ca.");
-    EXPECT_EQ(scheduler.taskCount(), 2);
-}
-
-TEST_F(SchedulerTest, AStepThatThrowsOrYieldsFailsAsATaskWouldWithoutSuspendingItsCaller) {
-    scheduler.scheduleSteps(0, []() -> std::optional<double> { throw std::runtime_error("boom"); });
-    // Ticked from inside a task, a step that yields must not suspend that task.
+TEST_F(SchedulerTest, AWaitThatYieldsFailsWithoutSuspendingTheTaskThatTicksIt) {
     Scheduler inner(context, "Inner");
-    inner.scheduleSteps(0, [&]() -> std::optional<double> {
+    inner.scheduleWaiting(0, [&]() -> std::optional<double> {
         context.yield();
         return 0;
     });
@@ -157,9 +170,8 @@ TEST_F(SchedulerTest, AStepThatThrowsOrYieldsFailsAsATaskWouldWithoutSuspendingI
         notes += 'o';
     });
     EXPECT_EQ(tick(), "o.");
-    EXPECT_EQ(scheduler.taskCount() + inner.taskCount(), 0);
-    EXPECT_THAT(recorded.errors, ElementsAre(HasSubstr("Scheduler (Main) : task error: boom"),
-                                             HasSubstr("Scheduler (Inner) : task error: attempt to yield")));
+    EXPECT_EQ(inner.taskCount(), 0);
+    EXPECT_THAT(recorded.errors, ElementsAre(HasSubstr("Scheduler (Inner) : task error: attempt to yield")));
 }
 
 }  // namespace

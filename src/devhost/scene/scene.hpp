@@ -37,10 +37,8 @@ public:
     /// The newest object of that name and of a kind such as `Actor` or `Fog`, or null.
     template <class T>
     T* get(std::string_view name) const {
-        const auto matches = [name](host::Object& object) {
-            return object.getName() == name && dynamic_cast<T*>(&object);
-        };
-        return dynamic_cast<T*>(objects_.newest(matches));
+        return dynamic_cast<T*>(
+            objects_.newestNamed(name, [](host::Object& object) { return dynamic_cast<T*>(&object); }));
     }
     const Roster<host::Transform>& nodes() const { return nodes_; }
     const Roster<Camera>& cameras() const { return cameras_; }

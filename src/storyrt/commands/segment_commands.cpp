@@ -2,6 +2,7 @@
 
 #include "storyrt/commands/families.hpp"
 #include "storyrt/commands/segment_steps.hpp"
+#include "storyrt/fsm/machines.hpp"
 #include "storyrt/host/story_manager.hpp"
 #include "storyrt/host/system.hpp"
 #include "storyrt/stage/scene_player.hpp"
@@ -69,6 +70,30 @@ void stopSegment(Stage& stage, const Call& call) {
     for (const auto& name : call.state().def().destroy) stage.destroy(name);
 }
 
+// Every machine preloads as it starts, in two tasks that need no stack of their own until they signal.
+static_assert(maxWaitingTasks >= 2 * Machines::maxMachines);
+
+/// Waits for the prefetch and then, when `untilLoaded`, until nothing is loading any more.
+Scheduler::Wait loadState(Stage& stage, Scheduler::Wait prefetch, bool untilLoaded) {
+    return
+        [&stage, prefetch = std::move(prefetch), prefetched = false, untilLoaded]() mutable -> std::optional<double> {
+            if (!prefetched) {
+                if (const auto again = prefetch()) return again;
+                prefetched = true;
+            }
+            if (untilLoaded && stage.host().system().getPendingResourceCount() > 0) return 0;
+            return std::nullopt;
+        };
+}
+
+/// Nothing when no event is asked for.
+std::function<void()> signalWhenLoaded(const Handle<FSM>& machine, const std::optional<std::string>& event) {
+    if (!event) return nullptr;
+    return [machine, event = *event] {
+        if (machine) machine->signal(event);
+    };
+}
+
 void preload(Stage& stage, const Call& call) {
     const std::string name(call.text(0));
     const Handle<FSM> machine = &call.machine();
@@ -82,14 +107,13 @@ void preload(Stage& stage, const Call& call) {
     machine->notes.prefetchGroups.emplace(name, std::make_shared<FSM::GroupList>(1, group));
 
     const std::optional<std::string> event(call.findText(1));
-    stage.scheduler().schedule(0, [&stage, machine, native, name, group, event] {
-        prefetchWhenReady(stage, native, name, group);
-        if (!event) return;
-        while (stage.host().system().getPendingResourceCount() > 0) stage.tasks().yield();
-        if (machine) machine->signal(*event);
-    });
-    stage.scheduler().schedule(0, [machine, state] {
+    const auto signal = signalWhenLoaded(machine, event);
+    auto load = loadState(stage, prefetchWhenReady(native, name, group), event.has_value());
+    // No machine may wait for a signal that no task will send.
+    if (!stage.scheduler().scheduleWaiting(0, std::move(load), signal) && signal) signal();
+    stage.scheduler().scheduleWaiting(0, [machine, state]() -> std::optional<double> {
         if (machine && machine->notes.preloadAsyncMode == "auto") downloadDestinations(*machine, *state);
+        return std::nullopt;
     });
 }
 

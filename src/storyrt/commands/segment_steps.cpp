@@ -68,17 +68,18 @@ Handle<host::ResourceGroup> createStateGroup(Stage& stage, const StateDef& state
     return group;
 }
 
-void prefetchWhenReady(Stage& stage, const Handle<host::NativeFSM>& native, const std::string& stateName,
-                       const Handle<host::ResourceGroup>& group) {
-    while (native && !native->canPrefetchState(stateName)) stage.tasks().yield();
-    if (group) group->prefetch();
+Scheduler::Wait prefetchWhenReady(const Handle<host::NativeFSM>& native, std::string stateName,
+                                  const Handle<host::ResourceGroup>& group) {
+    return [native, stateName = std::move(stateName), group]() -> std::optional<double> {
+        if (native && !native->canPrefetchState(stateName)) return 0;
+        if (group) group->prefetch();
+        return std::nullopt;
+    };
 }
 
 Handle<host::ResourceGroup> prefetchDestination(Stage& stage, FSMState& state, const StateDef& destination) {
     auto group = createStateGroup(stage, destination, destination.name);
-    state.scheduler().schedule(0, [&stage, native = state.owner().nativeFSM(), name = destination.name, group] {
-        prefetchWhenReady(stage, native, name, group);
-    });
+    state.scheduler().scheduleWaiting(0, prefetchWhenReady(state.owner().nativeFSM(), destination.name, group));
     return group;
 }
 

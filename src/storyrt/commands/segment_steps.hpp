@@ -21,9 +21,9 @@ bool prefetchesAutomatically(FSM& machine);
 /// A watched group with the assets of a state.
 Handle<host::ResourceGroup> createStateGroup(Stage& stage, const StateDef& state, std::string monitorName);
 
-/// Yields until the engine has the state's content, and then starts loading the group.
-void prefetchWhenReady(Stage& stage, const Handle<host::NativeFSM>& native, const std::string& stateName,
-                       const Handle<host::ResourceGroup>& group);
+/// For a waiting task: waits until the engine has the state's content, and then starts loading the group.
+Scheduler::Wait prefetchWhenReady(const Handle<host::NativeFSM>& native, std::string stateName,
+                                  const Handle<host::ResourceGroup>& group);
 
 /// Makes a group for a destination of the state, which prefetches it for as long as it is current.
 Handle<host::ResourceGroup> prefetchDestination(Stage& stage, FSMState& state, const StateDef& destination);

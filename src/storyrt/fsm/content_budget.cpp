@@ -22,7 +22,7 @@ std::vector<std::string> ContentBudget::texts(const Definition& list) {
 }
 
 bool ContentBudget::afford(const Definition& definition, std::size_t entries) {
-    if (entries == 0) return true;
+    if (entries == 0 || exempt_) return true;
     if (spent()) return false;
     taken_ += entries;
     if (!spent()) return true;

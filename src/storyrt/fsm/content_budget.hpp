@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "storyrt/foundation/definition.hpp"
@@ -37,14 +38,29 @@ public:
     /// The same for what copying the definition's text costs.
     bool affordText(const Definition& definition);
 
-    bool spent() const { return taken_ > limit_; }
+    bool spent() const { return !exempt_ && taken_ > limit_; }
     std::size_t left() const { return spent() ? 0 : limit_ - taken_; }
+
+    /// While it lasts, the budget takes nothing and refuses nothing: for the few fixed states that the runtime adds to
+    /// every machine, which must be whole however much the content took.
+    class Exemption {
+    public:
+        explicit Exemption(ContentBudget& budget) : budget_(budget), was_(std::exchange(budget.exempt_, true)) {}
+        Exemption(const Exemption&) = delete;
+        Exemption& operator=(const Exemption&) = delete;
+        ~Exemption() { budget_.exempt_ = was_; }
+
+    private:
+        ContentBudget& budget_;
+        bool was_;
+    };
 
 private:
     const Log& log_;
     std::string what_;
     std::size_t limit_;
     std::size_t taken_ = 0;
+    bool exempt_ = false;
 };
 
 }  // namespace storyrt

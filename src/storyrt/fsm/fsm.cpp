@@ -11,13 +11,6 @@
 #include "storyrt/host/time.hpp"
 
 namespace storyrt {
-namespace {
-
-void warnOfMissingState(const Log& log, std::string_view name) {
-    log.warning(fmt::format("Transition failed: could find state: '{}'", name));
-}
-
-}  // namespace
 
 FSM::FSM(Ensemble& ensemble, std::size_t number, MachineDef def, StateTable& states)
     : vars(states.makeLocals()),
@@ -46,7 +39,7 @@ void FSM::run(std::string_view startState) {
     if (StatePtr state = makeState(startState)) {
         run(std::move(state));
     } else {
-        warnOfMissingState(context().log, startState);
+        warnOfMissingState(startState);
     }
 }
 
@@ -120,6 +113,15 @@ Result<StatePtr> FSM::restore(const Value& record) {
     return state;
 }
 
+void FSM::warnOnce(std::string warning) {
+    if (!told_) told_ = std::make_unique<std::set<std::string, std::less<>>>();
+    if (told_->insert(warning).second) context().log.warning(warning);
+}
+
+void FSM::warnOfMissingState(std::string_view name) {
+    warnOnce(fmt::format("Transition failed: could find state: '{}'", name));
+}
+
 StatePtr FSM::makeState(std::string_view name) {
     StateDef* def = states_.find(name);
     return def ? makeState(*def) : nullptr;
@@ -159,7 +161,7 @@ void FSM::follow(const FSMState& left, const Transition& transition) {
     if (&left != currstate_.get()) return;
     if (phase_ == Phase::PreloadSync) return enter(std::exchange(startState_, nullptr), Phase::Own);
     StateDef* destination = left.def().destinationOf(transition);
-    if (!destination) return warnOfMissingState(context().log, transition.dest);
+    if (!destination) return warnOfMissingState(transition.dest);
 
     const StatePtr entered = makeState(*destination);
     if (transition.sync && transition.interrupt) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,9 @@ public:
     /// The state that a save record describes, for `run`; or why the record is unusable. It changes nothing.
     Result<StatePtr> restore(const Value& record);
 
+    /// Logs the warning unless this machine has given it before: what goes wrong in every frame is told once.
+    void warnOnce(std::string warning);
+
     /// The local variables. They are not saved.
     Variables vars;
     Notes notes;
@@ -109,6 +113,7 @@ private:
 
     StatePtr makeState(std::string_view name);
     StatePtr makeState(StateDef& def);
+    void warnOfMissingState(std::string_view name);
     void tick();
     void deliver(Event event);
     void setMuted(bool muted);
@@ -140,6 +145,7 @@ private:
     Handle<host::NativeFSM> nativeFSM_;
     MachineDef def_;
     std::string qualifiedName_;  ///< Kept for its memory: a waiting transition asks the engine in every frame.
+    std::unique_ptr<std::set<std::string, std::less<>>> told_;  ///< Made by the first warning: most machines give none.
 };
 
 /// The body of a task that updates one machine in every tick, for as long as the machine lasts.

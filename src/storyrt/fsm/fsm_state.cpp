@@ -120,19 +120,21 @@ void FSMState::takeRecordedTransition() {
 
 double FSMState::wrap(double duration, double last) {
     const int passes = toInt(timer_.wrap(duration));
-    const int played = std::min(passes, maxPassesPerFrame);
-    if (passes > played) {
+    const int playable = std::min(passes, maxPassesPerFrame);
+    if (passes > playable) {
         warnOnce(def_.warned.passes,
                  fmt::format("more than {} passes end in one frame; the rest are only counted", maxPassesPerFrame));
     }
     const auto count = [this](double more) { loopcounter_ = toInt(loopcounter_ + more); };
-    for (int pass = 0; pass < played && spend(1); ++pass) {
+    int played = 0;
+    for (; played < playable && spend(1); ++played) {
         processEvent(Event::EndLoop);
         processEvent(Event::BeginLoop);
         processTimedActions(last, duration + endMargin);
         count(1);
         last = 0;
     }
+    // Passes past the cap, or past the frame's budget, still count: the loop ends when its clock says.
     count(passes - played);
     return last;
 }
@@ -158,7 +160,7 @@ void FSMState::startPeriodicAction(const Action& action) {
     } else if (action.mayWait) {
         scheduler().schedule(0, [this, &action] { repeat(action); });
     } else {
-        scheduler().scheduleSteps(
+        scheduler().scheduleWaiting(
             0, [this, &action, window = std::optional<Window>()]() mutable { return repeatOnce(action, window); });
     }
 }

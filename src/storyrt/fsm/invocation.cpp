@@ -1,5 +1,8 @@
 #include "storyrt/fsm/invocation.hpp"
 
+#include <type_traits>
+#include <unordered_set>
+
 #include "storyrt/foundation/table.hpp"
 
 namespace storyrt {
@@ -17,17 +20,29 @@ std::vector<Value> readArguments(const Definition& entry) {
     return arguments;
 }
 
+/// Stands for a key that is not declared. Places that name the same key may share it, and each is warned of once.
+template <class Outcome>
+struct Undeclared {
+    const Log& log;
+    std::string warning;
+    mutable std::unordered_set<const CallSite*> told;
+
+    Outcome operator()(const Call& call) const {
+        if (told.insert(&call.site()).second) log.warning(warning);
+        return static_cast<Outcome>(true);
+    }
+};
+
 template <class Outcome>
 BoundWork<Outcome> bindEntry(CallSite& site, const Declarations<Outcome>& declarations, const Scopes& variables,
                              const Log& log, std::pmr::memory_resource& memory) {
     const std::string key = toText(site.entry.value()[1]);
     if (const auto* declaration = declarations.find(key)) return declaration->bind(Arguments(site), variables, memory);
 
-    const auto warn = [&log, warning = unknownKeyWarning(key)](const Call&) {
-        log.warning(warning);
-        return static_cast<Outcome>(true);
-    };
-    return {warn, memory};
+    constexpr bool isCondition = std::is_same_v<Outcome, bool>;
+    Arguments(site).warn(isCondition ? "no condition has this name; it holds"
+                                     : "no command has this name; it is skipped");
+    return {Undeclared<Outcome>{log, unknownKeyWarning(key), {}}, memory};
 }
 
 }  // namespace

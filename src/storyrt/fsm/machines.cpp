@@ -9,11 +9,6 @@
 #include "storyrt/fsm/ensemble.hpp"
 
 namespace storyrt {
-namespace {
-
-constexpr std::size_t entriesPerMachine = 10;
-
-}  // namespace
 
 Machines::Machines(const MachineContext& context) : context_(context), ensemble_(std::make_shared<Ensemble>(context)) {}
 
@@ -44,12 +39,13 @@ void Machines::build(const Definition& tree) {
 
 void Machines::clear() {
     for (FSM* machine : std::exchange(list_, {})) machine->stop();
+    byName_.clear();
     ensemble_ = std::make_shared<Ensemble>(context_);
 }
 
 FSM* Machines::findFSM(std::string_view name) const {
-    const auto found = std::find_if(list_.begin(), list_.end(), [name](const FSM* one) { return one->name() == name; });
-    return found == list_.end() ? nullptr : *found;
+    const auto first = byName_.lower_bound(name);
+    return first != byName_.end() && first->first == name ? first->second : nullptr;
 }
 
 FSM& Machines::createFSM(MachineDef def) {
@@ -63,12 +59,16 @@ FSM& Machines::createFSM(MachineDef def) {
     const std::size_t number = machines.size();
     std::unique_ptr<FSM, Ensemble::Destroy> machine(new (place) FSM(*ensemble_, number, std::move(def), states));
     machines.push_back(std::move(machine));
-    return *list_.emplace_back(machines.back().get());
+    FSM& made = *list_.emplace_back(machines.back().get());
+    byName_.emplace(made.name(), &made);
+    return made;
 }
 
 void Machines::destroyFSM(std::string_view name) {
-    FSM* machine = findFSM(name);
-    if (!machine) return;
+    const auto first = byName_.lower_bound(name);
+    if (first == byName_.end() || first->first != name) return;
+    FSM* machine = first->second;
+    byName_.erase(first);
     std::erase(list_, machine);
     machine->stop();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "storyrt/fsm/content_budget.hpp"
 #include "storyrt/fsm/fsm.hpp"
 
 namespace storyrt {
@@ -13,6 +16,10 @@ class PlanSharing;
 /// The state machines of a story, in list order.
 class Machines {
 public:
+    /// What a machine takes of the content budget at least, and so the most machines that a story can have.
+    static constexpr std::size_t entriesPerMachine = 10;
+    static constexpr std::size_t maxMachines = ContentBudget::maxEntries / entriesPerMachine;
+
     explicit Machines(const MachineContext& context);
     Machines(const Machines&) = delete;
     Machines& operator=(const Machines&) = delete;
@@ -56,6 +63,8 @@ private:
     MachineContext context_;
     std::shared_ptr<Ensemble> ensemble_;
     std::vector<FSM*> list_;
+    /// Those of one name in list order, as the list only ever grows at its end.
+    std::multimap<std::string, FSM*, std::less<>> byName_;
 };
 
 }  // namespace storyrt

@@ -34,7 +34,7 @@ StateTable::StateTable(const Definition& definition, StateReader& reader)
       states_(&reader.memory()),
       preloads_(&reader.memory()),
       preloadSync_(waitingState(preloadSyncName, preloadCompletedEvent, "", Value(), reader)) {
-    reader.read(preloadSync_, locals_);
+    readWhole(preloadSync_);
     for (const Definition& state : reader.budget().fields(definition)) {
         if (state.key() == preloadSyncName || !state.table()) continue;
         reader.read(states_.try_emplace(state.key(), state.key(), state).first->second, locals_);
@@ -66,9 +66,15 @@ StateDef& StateTable::preload(const StateDef& start) {
 
     auto unread = waitingState(preloadName, doneLoadingEvent, preloadSyncName, preloadActions(start.name), reader_);
     StateDef& state = preloads_.emplace(start.name, std::move(unread)).first->second;
-    reader_.read(state, locals_);
+    readWhole(state);
     std::ranges::fill(state.destinations, &preloadSync_);
     return state;
+}
+
+void StateTable::readWhole(StateDef& state) {
+    // Without them no machine would ever start.
+    const ContentBudget::Exemption whole(reader_.budget());
+    reader_.read(state, locals_);
 }
 
 Variables StateTable::makeLocals() const {

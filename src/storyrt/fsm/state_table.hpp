@@ -35,6 +35,9 @@ public:
     Variables makeLocals() const;
 
 private:
+    /// Reads one of the states that every run passes through, whatever is left of the content budget.
+    void readWhole(StateDef& state);
+
     /// In the reader's memory, beside the machines that read them.
     using States = std::pmr::map<std::string, StateDef, std::less<>>;
 

@@ -92,7 +92,7 @@ Outcome Declarations<Outcome>::call(std::string_view key, const Call& caller, st
     if (const Entry* entry = find(key)) {
         return (*entry)(Call(site, caller.state(), caller.variables(), caller.actionTime()));
     }
-    log.warning(unknownKeyWarning(key));
+    caller.machine().warnOnce(unknownKeyWarning(key));
     return static_cast<Outcome>(true);
 }
 

@@ -55,6 +55,8 @@ public:
     }
 
     Status status() const { return status_; }
+    /// False for a fiber made without a function, which has nothing to run.
+    bool hasWork() const { return static_cast<bool>(function_); }
     /// What the latest `suspend` was given.
     double yielded() const { return yielded_; }
     /// Why it ended, unless the function returned.

@@ -19,10 +19,10 @@ TaskId Scheduler::schedule(double delay, std::function<void()> func, TaskOrigin 
     return tasks_->add(timer_.localtime + delay, std::move(func), origin);
 }
 
-TaskId Scheduler::scheduleSteps(double delay, std::function<std::optional<double>()> step, TaskOrigin origin) {
-    if (!step) return noTask;
+TaskId Scheduler::scheduleWaiting(double delay, Wait wait, std::function<void()> then, TaskOrigin origin) {
+    if (!wait) return schedule(delay, std::move(then), origin);
     if (!tasks_) tasks_ = std::make_shared<TaskList>(context_, name());
-    return tasks_->add(timer_.localtime + delay, std::move(step), origin);
+    return tasks_->add(timer_.localtime + delay, std::move(then), origin, std::move(wait));
 }
 
 void Scheduler::remove(TaskId id) {

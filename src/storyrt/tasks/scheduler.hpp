@@ -43,13 +43,17 @@ public:
         if (tasks_) reset();
     }
 
+    /// Seconds until a waiting task asks again, or nothing once its waiting is over.
+    using Wait = std::function<std::optional<double>()>;
+
     /// The task first runs in the first later tick whose clock is past the present time plus `delay` seconds.
     /// An empty function adds nothing and gives `noTask`. So does one task too many, with one error.
     TaskId schedule(double delay, std::function<void()> func, TaskOrigin origin = TaskOrigin::here());
-    /// The same for work that never yields: each turn gives the seconds until the next, or nothing when it is done.
-    /// It takes no stack, and its turns run in the same order as a task's would.
-    TaskId scheduleSteps(double delay, std::function<std::optional<double>()> step,
-                         TaskOrigin origin = TaskOrigin::here());
+    /// A task that waits without a stack of its own, so that there can be many more of them: it calls `wait` when it is
+    /// due, as `schedule`'s task would run, and moves its due time on by what `wait` gives. Once that is nothing, it
+    /// runs `then` at once, if there is one, as `schedule`'s task. `wait` must not remove its task; one that yields fails.
+    TaskId scheduleWaiting(double delay, Wait wait, std::function<void()> then = {},
+                           TaskOrigin origin = TaskOrigin::here());
 
     /// One tick: steps the clock by the frame's time and resumes each due task once. A task that throws is logged and
     /// removed.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -13,8 +14,6 @@ namespace {
 
 /// Stacks lie far apart, so a walk fetches each one this many tasks before its turn.
 constexpr std::size_t lookahead = 4;
-/// Fewer than there are stacks, so that tasks which pile up in one scheduler leave some for the others.
-constexpr std::size_t maxTasks = 25'000;
 
 /// A due time that is not a number never comes.
 std::pair<double, TaskId> rank(const TaskList::Task& task) {
@@ -28,36 +27,25 @@ std::string trace(const TaskList::Task& task) {
 
 }  // namespace
 
-bool TaskList::Task::running() const {
-    if (const auto* fiber = std::get_if<Fiber>(&work)) return fiber->status() == Fiber::Status::Running;
-    return std::get<Stepper>(work).running;
-}
-
-const std::optional<std::string>& TaskList::Task::error() const {
-    if (const auto* fiber = std::get_if<Fiber>(&work)) return fiber->error();
-    return std::get<Stepper>(work).error;
-}
-
-TaskId TaskList::add(double time, std::function<void()> function, TaskOrigin origin) {
-    return insert(
-        std::make_unique<Task>(time, idcounter_ + 1, origin, std::in_place_type<Fiber>, context_, std::move(function)));
-}
-
-TaskId TaskList::add(double time, Step step, TaskOrigin origin) {
-    return insert(std::make_unique<Task>(time, idcounter_ + 1, origin, std::in_place_type<Stepper>, std::move(step)));
-}
-
-TaskId TaskList::insert(std::unique_ptr<Task> task) {
-    if (size_ == maxTasks) {
+TaskId TaskList::add(double time, std::function<void()> function, TaskOrigin origin, Wait wait) {
+    const bool full = wait ? waiting_ == maxWaitingTasks : size_ - waiting_ == maxRunningTasks;
+    if (full) {
         if (!std::exchange(overrun_, true)) {
+            ++context_.failures_;
             context_.log().error(fmt::format("Scheduler ({}) : too many tasks; further ones are not started", name_));
         }
         return noTask;
     }
+    if (wait) ++waiting_;
+    Slot task(new Task{.time = time,
+                       .fiber{context_, std::move(function)},
+                       .id = ++idcounter_,
+                       .origin = origin,
+                       .wait = std::move(wait)});
     slots_.push_back(std::move(task));
     ++size_;
     sorted_ = false;
-    return ++idcounter_;
+    return idcounter_;
 }
 
 TaskList::Task* TaskList::find(TaskId id) {
@@ -89,38 +77,15 @@ void TaskList::walk(double now) {
     Fiber::Exceptions& exceptions = Fiber::Exceptions::ofThisThread();
     for (std::size_t position = 0, end = slots_.size(); position < end; ++position) {
         Task* task = slots_[position].get();
-        if (!task || !(task->time < now) || task->suspended || task->running()) continue;
-        if (const std::size_t soon = position + lookahead; soon < end && slots_[soon]) {
-            if (const auto* fiber = std::get_if<Fiber>(&slots_[soon]->work)) fiber->prefetch();
-        }
-        if (resume(*task, exceptions, position) || !slots_[position]) settle(*task, position);
+        if (!task || !(task->time < now) || task->suspended || task->fiber.status() == Fiber::Status::Running) continue;
+        if (task->wait && !waitedFor(*task, position)) continue;
+        if (const std::size_t soon = position + lookahead; soon < end && slots_[soon]) slots_[soon]->fiber.prefetch();
+        task->fiber.resume(exceptions);
+        task->time += task->fiber.yielded();
+        if (task->fiber.status() == Fiber::Status::Ended || !slots_[position]) settle(*task, position);
     }
     --walks_;
     closeGaps();
-}
-
-bool TaskList::resume(Task& task, Fiber::Exceptions& exceptions, std::size_t position) {
-    if (auto* fiber = std::get_if<Fiber>(&task.work)) {
-        fiber->resume(exceptions);
-        task.time += fiber->yielded();
-        return fiber->status() == Fiber::Status::Ended;
-    }
-    auto& stepper = std::get<Stepper>(task.work);
-    // A yield from a step has no stack of its own to suspend: outside a task, it fails and says so.
-    Fiber* const outer = std::exchange(context_.running_, nullptr);
-    stepper.running = true;
-    std::optional<double> next;
-    try {
-        next = stepper.step();
-    } catch (const std::exception& exception) {
-        stepper.error = exception.what();
-    } catch (...) {
-        stepper.error = "unknown error";
-    }
-    stepper.running = false;
-    context_.running_ = outer;
-    if (next && slots_[position]) task.time += *next;
-    return !next;
 }
 
 void TaskList::logTraces() const {
@@ -134,6 +99,36 @@ void TaskList::sort() {
     sorted_ = true;
 }
 
+bool TaskList::waitedFor(Task& task, std::size_t position) {
+    std::optional<double> seconds;
+    std::optional<std::string> error;
+    // Without a stack of its own a wait cannot be suspended: a yield from it fails and says so, rather than suspend the
+    // task that ticks this scheduler.
+    Fiber* const outer = std::exchange(context_.running_, nullptr);
+    try {
+        seconds = task.wait();
+    } catch (const std::exception& exception) {
+        error = exception.what();
+    } catch (...) {
+        error = "unknown error";
+    }
+    context_.running_ = outer;
+    if (error) {
+        const Slot failed = vacate(slots_[position]);
+        report(*failed, *error);
+        return false;
+    }
+    if (seconds) {
+        task.time += *seconds;
+        return false;
+    }
+    task.wait = nullptr;
+    --waiting_;
+    if (task.fiber.hasWork()) return true;
+    const Slot done = vacate(slots_[position]);
+    return false;
+}
+
 void TaskList::settle(Task& task, std::size_t position) {
     Slot owned;
     if (slots_[position]) {
@@ -144,15 +139,18 @@ void TaskList::settle(Task& task, std::size_t position) {
         owned = std::move(*kept);
         leaving_.erase(kept);
     }
-    if (const auto& error = task.error()) {
-        ++context_.failures_;
-        context_.log().error(fmt::format("Scheduler ({}) : task error: {}: {}", name_, *error, trace(task)));
-    }
+    if (const auto& error = task.fiber.error()) report(task, *error);
+}
+
+void TaskList::report(const Task& task, std::string_view error) {
+    ++context_.failures_;
+    context_.log().error(fmt::format("Scheduler ({}) : task error: {}: {}", name_, error, trace(task)));
 }
 
 TaskList::Slot TaskList::vacate(Slot& slot) {
     --size_;
-    if (!slot->running()) return std::move(slot);
+    if (slot->wait) --waiting_;
+    if (slot->fiber.status() != Fiber::Status::Running) return std::move(slot);
     leaving_.push_back(std::move(slot));
     return nullptr;
 }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
+#include <string_view>
 #include <vector>
 
 #include "storyrt/tasks/fiber.hpp"
@@ -17,36 +17,23 @@ namespace storyrt {
 /// Destroying a task runs the task's own code, which may come back here. So a task always leaves the list first.
 class TaskList {
 public:
-    /// Work that needs no stack of its own: each turn runs to its end and gives the seconds until the next one, or
-    /// nothing when the work is done. It must not yield.
-    using Step = std::function<std::optional<double>()>;
-
-    /// A step, and whether one of its turns is under way.
-    struct Stepper {
-        Step step;
-        bool running = false;
-        std::optional<std::string> error;
-    };
+    /// Seconds until it is called again, or nothing once the waiting is over.
+    using Wait = std::function<std::optional<double>()>;
 
     struct Task {
-        template <class Work, class... Arguments>
-        Task(double due, TaskId number, TaskOrigin place, std::in_place_type_t<Work> kind, Arguments&&... arguments)
-            : time(due), work(kind, std::forward<Arguments>(arguments)...), id(number), origin(place) {}
-
         double time;  ///< When it is due, on the scheduler's clock.
         bool suspended = false;
-        std::variant<Fiber, Stepper> work;
+        Fiber fiber;
         TaskId id;
         TaskOrigin origin;
-
-        bool running() const;
-        const std::optional<std::string>& error() const;
+        /// Called in each due turn, without a stack of its own, until it gives nothing. The fiber runs after it.
+        Wait wait;
     };
 
     TaskList(TaskContext& context, std::string name) : context_(context), name_(std::move(name)) {}
 
-    TaskId add(double time, std::function<void()> function, TaskOrigin origin);
-    TaskId add(double time, Step step, TaskOrigin origin);
+    /// `function` may be empty when there is a `wait`.
+    TaskId add(double time, std::function<void()> function, TaskOrigin origin, Wait wait = {});
     /// Null when there is no such task.
     Task* find(TaskId id);
     void remove(TaskId id);
@@ -60,11 +47,11 @@ public:
 private:
     using Slot = std::unique_ptr<Task>;
 
-    TaskId insert(std::unique_ptr<Task> task);
-    /// Runs one turn of a due task; true when it has ended.
-    bool resume(Task& task, Fiber::Exceptions& exceptions, std::size_t position);
     void sort();
+    /// Goes on with the task's wait, and ends a task that has nothing more to do. True when its fiber is to run now.
+    bool waitedFor(Task& task, std::size_t position);
     void settle(Task& task, std::size_t position);
+    void report(const Task& task, std::string_view error);
     /// Gives the task to the caller to destroy; a running one is kept until it stops.
     Slot vacate(Slot& slot);
     void closeGaps();
@@ -74,6 +61,7 @@ private:
     std::vector<Slot> slots_;  ///< During a walk, a task that leaves makes a gap, so that the others keep their place.
     std::vector<Slot> leaving_;  ///< Removed while running.
     std::size_t size_ = 0;
+    std::size_t waiting_ = 0;  ///< Of them, those that have a wait.
     TaskId idcounter_ = noTask;
     int walks_ = 0;
     bool sorted_ = true;
