@@ -61,6 +61,20 @@ TEST_F(StateTest, PeriodicActionsRepeatInsideTheirWindowAndStopWithTheState) {
     EXPECT_EQ(notesOver(5), "always") << "the update in which it is left is its last";
 }
 
+TEST_F(StateTest, PeriodicActionsThatMayWaitKeepTheirTurnsAmongThoseThatCannot) {
+    // Only "note" is immediate: the others have tasks of their own, and all take their turns in the order they began.
+    play(R"(machine("Main", {start = {actions = {
+        {oninterval = 0.5, duration = 1, command = note("a")},
+        {oninterval = 0.5, duration = 1, commands = {{"wait", {0}}, note("b")}},
+        {time = 0.2, oninterval = 0.5, duration = 1, command = note("c")},
+        {time = 0.2, oninterval = 0.25, oneshot = true, commands = {{"wait", {1}}, note("d")}},
+    }}}))");
+    EXPECT_EQ(notesOver(1), "a, b, c");
+    EXPECT_EQ(notesOver(1), "d");
+    EXPECT_EQ(notesOver(1), "a, b, c");
+    EXPECT_EQ(notesOver(2), "");
+}
+
 TEST_F(StateTest, TheTasksOfALeftStateEndWithItsLastUpdateAndReleaseWhatTheyHeld) {
     play(R"(machine("Main", {
         start = {actions = {{oninterval = 1, command = {"startSegment"}}}, transitions = {go("leave", "next")}},

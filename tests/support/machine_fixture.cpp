@@ -47,7 +47,7 @@ void MachineFixture::addProbes(Vocabulary& vocabulary) {
     const auto add = [&](std::string_view key, Commands::Work work) {
         vocabulary.commands.add(key, {}, {}, std::move(work));
     };
-    add("note", [this](const Call& call) { note(call.text(0)); });
+    vocabulary.commands.add("note", {.immediate = true}, {}, [this](const Call& call) { note(call.text(0)); });
     add("noteOnExit",
         [this](const Call& call) { call.state().onexit = [this](FSMState& left) { note(left.name() + " exit"); }; });
     add("send", [this](const Call& call) { broadcast(call.text(0)); });

@@ -159,5 +159,20 @@ TEST_F(SchedulerTest, YieldSuspendsTheInnermostTaskAndThrowsOutsideOfAny) {
     EXPECT_THROW(context.yield(), std::logic_error);
 }
 
+TEST_F(SchedulerTest, AWaitThatYieldsFailsWithoutSuspendingTheTaskThatTicksIt) {
+    Scheduler inner(context, "Inner");
+    inner.scheduleWaiting(0, [&]() -> std::optional<double> {
+        context.yield();
+        return 0;
+    });
+    scheduler.schedule(0, [&] {
+        inner.update();
+        notes += 'o';
+    });
+    EXPECT_EQ(tick(), "o.");
+    EXPECT_EQ(inner.taskCount(), 0);
+    EXPECT_THAT(recorded.errors, ElementsAre(HasSubstr("Scheduler (Inner) : task error: attempt to yield")));
+}
+
 }  // namespace
 }  // namespace storyrt

@@ -131,12 +131,12 @@ void drawText(Story& story, const Call& call) {
 }
 
 void addOutputCommands(Commands& commands, Story& story) {
-    commands.add("drawText", {.label = "Draw Text", .category = Category::Util},
+    commands.add("drawText", {.label = "Draw Text", .category = Category::Util, .immediate = true},
                  {number("Position X", 0, "Position in screen coordinates.").required(),
                   number("Position Y", 0, "Position in screen coordinates.").required(),
                   text("Text", "Text to draw.").required()},
                  [&story](const Call& call) { drawText(story, call); });
-    commands.add("logMessage", {.label = "Send Log Message", .category = Category::Util},
+    commands.add("logMessage", {.label = "Send Log Message", .category = Category::Util, .immediate = true},
                  {text("Message", "Message to log.").required()},
                  [&story](const Call& call) { story.log().message(call.text(0)); });
     commands.add("viewUrl", {.label = "View Url", .category = Category::Util},

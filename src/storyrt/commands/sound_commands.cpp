@@ -12,7 +12,7 @@ Parameter soundId() {
 }
 
 void addPlaybackCommands(Commands& commands, AudioManager& audio) {
-    commands.add("playSound", {.label = "Play Sound", .category = Category::Sound},
+    commands.add("playSound", {.label = "Play Sound", .category = Category::Sound, .immediate = true},
                  {clip("Sound", "Sound to play."), number("Volume", 1, "Volume to play sound."),
                   number("Pan", 0, "Pan Balance."), emitter("Emitter", "Emitter to play sound from, or none."),
                   quantizationMaster("QuantizationMaster", "Quantization master clip to synchronize to, or none."),
@@ -25,7 +25,7 @@ void addPlaybackCommands(Commands& commands, AudioManager& audio) {
                                                     .intervalScalar = call.number(5, 1)});
                  });
 
-    commands.add("stopSound", {.label = "Stop Sound", .category = Category::Sound}, {soundId()},
+    commands.add("stopSound", {.label = "Stop Sound", .category = Category::Sound, .immediate = true}, {soundId()},
                  [&audio](const Call& call) { audio.stopSound(call.text(0)); });
 
     commands.add(
@@ -41,15 +41,15 @@ void setPitch(const Call& call, AudioManager& audio) {
 }
 
 void addRampCommands(Commands& commands, AudioManager& audio) {
-    commands.add("setVolume", {.label = "Set Volume", .category = Category::Sound},
+    commands.add("setVolume", {.label = "Set Volume", .category = Category::Sound, .immediate = true},
                  {soundId(), number("Goal", 0).range(0, 1), frames("Duration", 0)},
                  [&audio](const Call& call) { audio.setVolume(call.text(0), call.number(1), call.number(2)); });
 
-    commands.add("setPan", {.label = "Set Pan", .category = Category::Sound},
+    commands.add("setPan", {.label = "Set Pan", .category = Category::Sound, .immediate = true},
                  {soundId(), number("Balance", 0, "Balance").range(-1, 1), frames("Duration", 0)},
                  [&audio](const Call& call) { audio.setPan(call.text(0), call.number(1), call.number(2)); });
 
-    commands.add("setPitch", {.label = "Set Pitch", .category = Category::Sound},
+    commands.add("setPitch", {.label = "Set Pitch", .category = Category::Sound, .immediate = true},
                  {soundId(), choice("Units", "semitones|ratio", "semitones", "Pitch shift units type."),
                   number("Goal", 0).range(-36, 36), frames("Duration", 0)},
                  [&audio](const Call& call) { setPitch(call, audio); });
@@ -62,13 +62,13 @@ void addLevelCommands(Commands& commands, AudioManager& audio) {
                  {soundId(), number("Volume Scalar", 1, scalarHelp).range(0, 4)},
                  [&audio](const Call& call) { audio.setVolumeScalar(call.text(0), call.number(1, 1)); });
 
-    commands.add("setMasterVolume", {.label = "Set Master Volume", .category = Category::Sound},
+    commands.add("setMasterVolume", {.label = "Set Master Volume", .category = Category::Sound, .immediate = true},
                  {number("Volume", 1).range(0, 2)},
                  [&audio](const Call& call) { audio.setMasterVolume(call.number(0, 1)); });
 
     constexpr double defaultRamp = 0.01;
     commands.add(
-        "setForcedOcclusion", {.label = "Set Forced Occlusion", .category = Category::Sound},
+        "setForcedOcclusion", {.label = "Set Forced Occlusion", .category = Category::Sound, .immediate = true},
         {emitter("Emitter", "Emitter to be occluded."), number("Forced Factor", 0, "The minimum forced occlusion."),
          number("Ramp Duration", defaultRamp, "Ramp time in seconds.")},
         [&audio](const Call& call) {

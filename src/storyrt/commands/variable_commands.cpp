@@ -25,7 +25,7 @@ bool affords(const Call& call, const Value& resolved) {
 }
 
 void addSetCommand(Commands& commands, Story& story, std::string_view key, std::string_view label, Scope scope) {
-    commands.addPrepared(key, {.label = label, .category = Category::Story},
+    commands.addPrepared(key, {.label = label, .category = Category::Story, .immediate = true},
                          {variableName(), choice("Operator", operatorChoices, "Set").required(), text("Value")},
                          [&system = story.host().system(), scope](const Arguments& arguments, const Scopes& variables) {
                              const auto slot = variables[scope].slot(arguments.text(0));
@@ -63,7 +63,7 @@ void interpolate(const Call& call, Story& story, Scope scope) {
 
 void addInterpolateCommand(Commands& commands, Story& story, std::string_view key, std::string_view label,
                            Scope scope) {
-    commands.add(key, {.label = label, .category = Category::Story},
+    commands.add(key, {.label = label, .category = Category::Story, .immediate = true},
                  {variableName(), text("Goal", "Goal value."), number("Duration", "", "Duration"), interpolation()},
                  [&story, scope](const Call& call) { interpolate(call, story, scope); });
 }

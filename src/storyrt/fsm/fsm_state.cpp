@@ -142,6 +142,8 @@ double FSMState::wrap(double duration, double last) {
 void FSMState::processTimedActions(double last, double now) {
     const auto& actions = plan_.timedActions;
     if (actions.empty() || !spend(actions.size())) return;
+    const auto& times = plan_.timedActionTimes;
+    if (const auto first = std::ranges::lower_bound(times, last); first == times.end() || !(*first < now)) return;
     for (const Action& action : actions) {
         const bool due = last <= action.time && action.time < now && action.coversPass(loopcounter_);
         if (due && action.oninterval) {
@@ -153,24 +155,35 @@ void FSMState::processTimedActions(double last, double now) {
 }
 
 void FSMState::startPeriodicAction(const Action& action) {
-    if (scheduler().taskCount() < maxTasks) {
+    if (scheduler().taskCount() >= maxTasks) {
+        warnOnce(def_.warned.tasks, "too many periodic actions run at once; further ones are not started");
+    } else if (action.mayWait) {
         scheduler().schedule(0, [this, &action] { repeat(action); });
     } else {
-        warnOnce(def_.warned.tasks, "too many periodic actions run at once; further ones are not started");
+        scheduler().scheduleWaiting(
+            0, [this, &action, window = std::optional<Window>()]() mutable { return repeatOnce(action, window); });
     }
 }
 
 void FSMState::repeat(const Action& action) {
-    const double window = action.duration.value_or(std::max(def_.duration.value_or(unlimited) - action.time, 0.0));
-    const double end = totalTime() + window;
-    const double interval = action.oninterval.value_or(0);
-    // A task whose next turn lies beyond the window need not keep its stack until then.
-    const bool once = action.oneshot || interval > window + timer_.dt;
-    while (totalTime() < end) {
-        if (spend(action.steps)) executeAction(action);
-        if (once) return;
-        scheduler().yield(interval);
+    std::optional<Window> window;
+    for (auto interval = repeatOnce(action, window); interval; interval = repeatOnce(action, window)) {
+        scheduler().yield(*interval);
     }
+}
+
+std::optional<double> FSMState::repeatOnce(const Action& action, std::optional<Window>& window) {
+    const double interval = action.oninterval.value_or(0);
+    if (!window) {
+        // Measured in total time, so that it runs across passes.
+        const double length = action.duration.value_or(std::max(def_.duration.value_or(unlimited) - action.time, 0.0));
+        // A task whose next turn lies beyond the window need not keep its stack until then.
+        window = Window{totalTime() + length, action.oneshot || interval > length + timer_.dt};
+    }
+    if (!(totalTime() < window->end)) return std::nullopt;
+    if (spend(action.steps)) executeAction(action);
+    if (window->once) return std::nullopt;
+    return interval;
 }
 
 void FSMState::processEvent(Event event) {

@@ -83,6 +83,13 @@ private:
     void processTimedActions(double last, double now);
     void startPeriodicAction(const Action& action);
     void repeat(const Action& action);
+    /// Of a periodic action, from its first turn on.
+    struct Window {
+        double end;  ///< In total time.
+        bool once;
+    };
+    /// One turn of a periodic action: the seconds to its next turn, or nothing when it has ended.
+    std::optional<double> repeatOnce(const Action& action, std::optional<Window>& window);
     bool inActiveRange(const Action& action) const;
     void executeAction(const Action& action);
     bool holds(const Guarded& guarded, double actionTime);

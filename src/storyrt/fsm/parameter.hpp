@@ -15,6 +15,9 @@ struct Header {
     std::string_view label;
     Category category = Category::None;
     bool experimental = false;
+    /// It neither waits nor raises events, nor changes a machine's state: it runs to its end at once, whatever it is
+    /// given. Periodic actions of such commands alone need no task of their own. Not part of the row.
+    bool immediate = false;
 
     Value row() const;
 };

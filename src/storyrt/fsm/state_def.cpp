@@ -13,6 +13,7 @@ std::shared_ptr<const StatePlan> StatePlan::sortedByTime() const {
     };
     sorted->timedActions.assign(timedActions.begin(), timedActions.end());
     byTime(sorted->timedActions);
+    sorted->timedActionTimes.assign(timedActionTimes.begin(), timedActionTimes.end());
     sorted->transitions.assign(transitions.begin(), transitions.end());
     for (const Reaction& reaction : reactions) {
         Reaction& copy = sorted->reactions.emplace_back(reaction.event, sorted->memory);

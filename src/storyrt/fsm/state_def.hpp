@@ -33,6 +33,7 @@ struct Guarded {
     std::pmr::vector<Invocation<bool>> conditions;
     std::pmr::vector<Invocation<void>> commands;
     std::size_t steps = 1;  ///< What trying it takes of the frame's budget.
+    bool mayWait = false;   ///< A command of it is not immediate.
 };
 
 /// Times are seconds of the state's local time.
@@ -93,6 +94,9 @@ struct StatePlan {
     /// Where its lists are kept.
     std::pmr::memory_resource& memory;
     std::pmr::vector<Action> timedActions{&memory};
+    /// Their times in ascending order, so that an update finds at once whether any is due. A time that is not a number
+    /// is never due, and left out.
+    std::pmr::vector<double> timedActionTimes{&memory};
     /// In the order of `Event`, so that the one of every frame is found first.
     std::pmr::vector<Reaction> reactions{&memory};
     std::pmr::vector<Transition> transitions{&memory};

@@ -85,6 +85,7 @@ void StateReader::read(StateDef& state, Variables& locals) {
     StatePlan& plan = reading.plan();
     readActions(state, plan, locals);
     readTransitions(state, plan, locals);
+    std::ranges::sort(plan.timedActionTimes);
     plan.hears = eventsHeardBy(plan);
     state.destinations.assign(plan.transitions.size(), nullptr);
     state.plan = plans_.finish(reading, state.sources, budget_.spent());
@@ -119,6 +120,7 @@ void StateReader::readActions(StateDef& state, StatePlan& plan, Variables& local
                       definition["minloop"].number(0),
                       definition["loopcount"].number(unlimited)};
         if (const Definition onevent = definition["onevent"]; !onevent) {
+            if (!std::isnan(action.time)) plan.timedActionTimes.push_back(action.time);
             plan.timedActions.push_back(std::move(action));
         } else if (const auto event = readEvent(onevent)) {
             reactionFor(plan, *event).actions.push_back(std::move(action));
@@ -159,6 +161,8 @@ Guarded StateReader::readGuarded(const Definition& definition, StateDef& state, 
     }
     for (Definition& entry : readCalls(definition, "commands", "command")) {
         guarded.steps += stepsOf(entry);
+        const auto* declaration = context_.vocabulary.commands.find(toText(entry.value()[1]));
+        guarded.mayWait = guarded.mayWait || (declaration && !declaration->immediate());
         bind(entry, guarded.commands, context_.vocabulary.commands);
     }
     return guarded;

@@ -44,6 +44,7 @@ void checkChoices(const std::vector<Parameter>& parameters, const Arguments& arg
 template <class Outcome>
 Declaration<Outcome>::Declaration(const Header& header, std::vector<Parameter> parameters, Work work, Prepare prepare)
     : ui_(uiRows(header, parameters)),
+      immediate_(header.immediate),
       parameters_(std::move(parameters)),
       work_(std::move(work)),
       prepare_(std::move(prepare)) {}

@@ -23,6 +23,8 @@ public:
 
     /// The `__ui` rows: a list of the header and then each parameter.
     const Value& ui() const { return ui_; }
+    /// See `Header::immediate`.
+    bool immediate() const { return immediate_; }
 
     Outcome operator()(const Call& call) const;
     /// The work for arguments that never change, as a state's definition gives them. States defined alike share it,
@@ -32,6 +34,7 @@ public:
 
 private:
     Value ui_;
+    bool immediate_;
     std::vector<Parameter> parameters_;
     Work work_;
     Prepare prepare_;

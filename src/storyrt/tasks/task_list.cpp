@@ -101,11 +101,21 @@ void TaskList::sort() {
 
 bool TaskList::waitedFor(Task& task, std::size_t position) {
     std::optional<double> seconds;
+    std::optional<std::string> error;
+    // Without a stack of its own a wait cannot be suspended: a yield from it fails and says so, rather than suspend the
+    // task that ticks this scheduler.
+    Fiber* const outer = std::exchange(context_.running_, nullptr);
     try {
         seconds = task.wait();
     } catch (const std::exception& exception) {
+        error = exception.what();
+    } catch (...) {
+        error = "unknown error";
+    }
+    context_.running_ = outer;
+    if (error) {
         const Slot failed = vacate(slots_[position]);
-        report(*failed, exception.what());
+        report(*failed, *error);
         return false;
     }
     if (seconds) {
