@@ -51,7 +51,8 @@ public:
     TaskId schedule(double delay, std::function<void()> func, TaskOrigin origin = TaskOrigin::here());
     /// A task that waits without a stack of its own, so that there can be many more of them: it calls `wait` when it is
     /// due, as `schedule`'s task would run, and moves its due time on by what `wait` gives. Once that is nothing, it
-    /// runs `then` at once, if there is one, as `schedule`'s task. `wait` must not remove its task; one that yields fails.
+    /// runs `then` at once, if there is one, as `schedule`'s task. `wait` must not remove its task; one that yields
+    /// fails.
     TaskId scheduleWaiting(double delay, Wait wait, std::function<void()> then = {},
                            TaskOrigin origin = TaskOrigin::here());
 
