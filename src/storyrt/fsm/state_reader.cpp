@@ -108,6 +108,12 @@ void StateReader::readActions(StateDef& state, StatePlan& plan, Variables& local
     } else {
         state.mayBeSorted = !definitions.empty();
     }
+    // The plan's memory gives nothing back, so its lists are sized before they are filled.
+    const auto timed = std::ranges::count_if(definitions, [](const Definition& definition) {
+        return definition.table() && !definition.value()["onevent"].present();
+    });
+    plan.timedActions.reserve(timed);
+    plan.timedActionTimes.reserve(timed);
     for (const Definition& definition : definitions) {
         if (!definition.table()) continue;
         checkKeys(definition, actionKeys, "an action");
@@ -130,7 +136,9 @@ void StateReader::readActions(StateDef& state, StatePlan& plan, Variables& local
 
 void StateReader::readTransitions(StateDef& state, StatePlan& plan, Variables& locals) {
     std::size_t position = 0;
-    for (const Definition& definition : budget_.items(state.raw["transitions"])) {
+    const auto definitions = budget_.items(state.raw["transitions"]);
+    plan.transitions.reserve(definitions.size());
+    for (const Definition& definition : definitions) {
         ++position;
         if (!definition.table()) continue;
         if (!budget_.afford(definition, textWeight(definition.value()["dest"]))) break;
@@ -155,11 +163,15 @@ Guarded StateReader::readGuarded(const Definition& definition, StateDef& state, 
         invocations.emplace_back(source, state.sources.size() - 1, declarations, variables, log(), plan.memory);
     };
     Guarded guarded(plan.memory);
-    for (Definition& entry : readCalls(definition, "conditions", "condition")) {
+    auto conditions = readCalls(definition, "conditions", "condition");
+    guarded.conditions.reserve(conditions.size());
+    for (Definition& entry : conditions) {
         guarded.steps += stepsOf(entry);
         bind(entry, guarded.conditions, context_.vocabulary.conditions);
     }
-    for (Definition& entry : readCalls(definition, "commands", "command")) {
+    auto commands = readCalls(definition, "commands", "command");
+    guarded.commands.reserve(commands.size());
+    for (Definition& entry : commands) {
         guarded.steps += stepsOf(entry);
         const auto* declaration = context_.vocabulary.commands.find(toText(entry.value()[1]));
         guarded.mayWait = guarded.mayWait || (declaration && !declaration->immediate());
