@@ -169,7 +169,7 @@ TEST_F(Play, ABadPackageFailsWithAClearError) {
     const std::pair<const char*, const char*> cases[] = {
         {"def = = 1", "pack/scripts/data/package.lua:[0-9]+: unexpected"},
         {"while true do end", "package.lua:[0-9]+: .*too long"},
-        {"local t = {} while true do t[#t + 1] = ('x'):rep(1e6) end", "package.lua:[0-9]+: .*memory"},
+        {"local t = {} while true do t[#t + 1] = ('x'):rep(4e6) end", "package.lua:[0-9]+: .*memory"},
         {"io.open('secret')", "package.lua:[0-9]+: .*'io'"},
         {"require '../../../secret'", "package.lua:[0-9]+: .*secret"},
         {"def.story = nil", "def.story"},

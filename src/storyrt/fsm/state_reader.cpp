@@ -110,7 +110,7 @@ void StateReader::readActions(StateDef& state, StatePlan& plan, Variables& local
     }
     // The plan's memory gives nothing back, so its lists are sized before they are filled.
     const auto timed = std::ranges::count_if(definitions, [](const Definition& definition) {
-        return definition.table() && !definition.value()["onevent"].present();
+        return definition.value().table() && !definition.value()["onevent"].present();
     });
     plan.timedActions.reserve(timed);
     plan.timedActionTimes.reserve(timed);
