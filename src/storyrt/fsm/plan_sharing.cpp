@@ -60,7 +60,7 @@ std::shared_ptr<const StatePlan> PlanSharing::finish(Reading& reading, std::span
     if (alike.empty()) keyBytes_ += reading.content_->size();
     keyBytes_ += slots.size();
     ++count_;
-    return alike.emplace_back(std::move(slots), std::move(reading.plan_)).plan;
+    return alike.emplace_back(Kept{std::move(slots), std::move(reading.plan_)}).plan;
 }
 
 }  // namespace storyrt

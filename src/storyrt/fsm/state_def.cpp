@@ -43,7 +43,7 @@ void StateDef::shareRecordWith(StateDef& other) {
 }
 
 void StateDef::sortOnEntry(std::vector<Value> actions) {
-    reordering_ = std::make_unique<Reordering>(std::move(actions));
+    reordering_ = std::make_unique<Reordering>(Reordering{std::move(actions)});
 }
 
 void StateDef::followOrder(SortedLists& sorted) {
@@ -59,7 +59,7 @@ void StateDef::followOrder(SortedLists& sorted) {
         }
         reordering_.reset();
     } else if (list && sorted.contains(list)) {
-        reordering_ = std::make_unique<Reordering>(std::vector<Value>(), plan);
+        reordering_ = std::make_unique<Reordering>(Reordering{{}, plan});
         plan = plan->sortedByTime();
         mayBeSorted = false;
     }

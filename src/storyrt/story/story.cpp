@@ -1,7 +1,5 @@
 #include "storyrt/story/story.hpp"
 
-#include <ranges>
-
 #include <fmt/core.h>
 
 #include "storyrt/host/analytics.hpp"
@@ -58,8 +56,9 @@ void Story::terminate() {
     log().message("Story_terminate");
     started_ = false;
     // The host keeps the render graphs, and the display mode has nothing to undo.
-    for (const Step& step : steps() | std::views::reverse) {
-        if (step.undo) (this->*step.undo)();
+    const auto all = steps();
+    for (auto step = all.rbegin(); step != all.rend(); ++step) {
+        if (step->undo) (this->*step->undo)();
     }
     host().system().reset();
 }
