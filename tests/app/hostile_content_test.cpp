@@ -58,6 +58,7 @@ TEST(HostileContent, EveryMachineThatTheContentAdmitsStarts) {
         EXPECT_EQ(machines.size(), count);
         EXPECT_TRUE(std::ranges::all_of(machines, [](const FSM* one) { return one->currentStateName() == "start"; }));
         EXPECT_EQ(test.log.count("too many tasks"), 0);
+        EXPECT_EQ(test.story.hasUnreadInput(), count == 1) << "a story that the budget cuts short is a failure";
     }
 }
 

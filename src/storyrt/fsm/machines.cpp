@@ -43,6 +43,10 @@ void Machines::clear() {
     ensemble_ = std::make_shared<Ensemble>(context_);
 }
 
+bool Machines::contentCut() const {
+    return ensemble_->content.spent();
+}
+
 FSM* Machines::findFSM(std::string_view name) const {
     const auto first = byName_.lower_bound(name);
     return first != byName_.end() && first->first == name ? first->second : nullptr;

@@ -28,6 +28,8 @@ public:
     /// Appends a machine for each row of the definition tree's `story.statemachines`: its name, state table, initial
     /// state and suspended flag. None is run.
     void build(const Definition& tree);
+    /// The content budget left some of the machines or their states out, and said so.
+    bool contentCut() const;
     /// Drops every machine, without calling exit handlers. The states of the next ones are read afresh.
     void clear();
 

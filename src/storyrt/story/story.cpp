@@ -109,6 +109,7 @@ void Story::destroyProfiler() {
 
 void Story::initStateMachines() {
     machines().build(definitions().root());
+    if (machines().contentCut()) noteUnreadInput();
     scheduler().schedule(0, [this] { fsmUpdateTask(); });
 }
 

@@ -50,7 +50,8 @@ public:
     /// in the log already.
     void noteUnwrittenOutput() { unwrittenOutput_ = true; }
     bool hasUnwrittenOutput() const { return unwrittenOutput_; }
-    /// The save that the engine asked to start from was refused, and the story began afresh; the error is in the log.
+    /// Some of what the story was given could not be read: the save that the engine asked to start from was refused,
+    /// and the story began afresh, or the state machines were cut short. The error is in the log.
     void noteUnreadInput() { unreadInput_ = true; }
     bool hasUnreadInput() const { return unreadInput_; }
 
