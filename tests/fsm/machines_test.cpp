@@ -228,12 +228,9 @@ TEST_F(MachinesTest, StatesDefinedAlikeInTablesOfTheirOwnStillBelongToTheirTable
             -- Its "m" is numbered before the "n" of the state that it has in common with the others.
             machine("Two", {A = {actions = {on("begin", {"setLocalVariableOp", {"m", "Set", "5"}})}},
                             a = counting(), b = arrival("Two")}, "a")
-            machine("Three", {a = counting(), b = arrival("Three")}, "a")
-            -- A command keeps the very table that it is given.
-            for _, name in ipairs({"Four", "Five"}) do machine(name, {a = {actions = {on("begin", note({}))}}}, "a") end)");
+            machine("Three", {a = counting(), b = arrival("Three")}, "a"))");
+    EXPECT_EQ(machine("One").findState("a")->plan, machine("Two").findState("a")->plan);
     EXPECT_EQ(machine("One").findState("a")->plan, machine("Three").findState("a")->plan);
-    EXPECT_NE(machine("One").findState("a")->plan, machine("Two").findState("a")->plan);
-    EXPECT_NE(machine("Four").findState("a")->plan, machine("Five").findState("a")->plan);
 
     EXPECT_EQ(notesOver(4), "One in b, Two in b, Three in b");
     EXPECT_EQ(machine("Two").vars.get("n"), 4);
@@ -246,26 +243,34 @@ TEST_F(MachinesTest, StatesDefinedAlikeInTablesOfTheirOwnStillBelongToTheirTable
     }
 }
 
-TEST_F(MachinesTest, StatesThatBindTheSameNamesToOtherSlotsKeepPlansOfTheirOwn) {
-    // Both tables number two names before "s" binds "v", but "One" numbers them as one name that holds NUL bytes.
-    play(R"(local function set(name) return {"setLocalVariableOp", {name, "Set", "1"}} end
-            local s = {actions = {on("begin", set("v"))}}
-            machine("One", {p = {actions = {on("begin", set("a\0001\000b"))}}, s = s}, "s")
-            machine("Two", {p = {actions = {on("begin", set("b"), set("a"))}}, s = s}, "s"))");
-    EXPECT_NE(machine("One").findState("s")->plan, machine("Two").findState("s")->plan);
-    for (const char* name : {"One", "Two"}) {
-        EXPECT_EQ(machine(name).vars.get("v"), 1) << name;
-        EXPECT_TRUE(machine(name).vars.get("a").isNil()) << name;
-    }
+TEST_F(MachinesTest, StatesThatDifferOnlyInTheArgumentsOfTheirCallsShareAPlan) {
+    // "One" numbers two names that hold NUL bytes before "s" binds "v", "Two" none: each binds its own slot.
+    play(R"(local function set(name, value) return {"setLocalVariableOp", {name, "Set", value}} end
+            local function s(name, value) return {actions = {on("begin", set(name, value))}} end
+            machine("One", {p = {actions = {on("begin", set("a\0001\000b", "0"))}}, s = s("v", "1")}, "s")
+            machine("Two", {s = s("w", "2")}, "s")
+            machine("Three", {s = s("v", 3)}, "s")
+            machine("Long", {s = s("v", string.rep("x", 200))}, "s"))");
+    const auto planOf = [this](const char* name) { return machine(name).findState("s")->plan; };
+    EXPECT_EQ(planOf("One"), planOf("Two"));
+    EXPECT_EQ(planOf("One"), planOf("Three"));
+    EXPECT_NE(planOf("One"), planOf("Long")) << "a long text costs steps of its own";
+
+    EXPECT_EQ(machine("One").vars.get("v"), 1);
+    EXPECT_TRUE(machine("One").vars.get("a").isNil());
+    EXPECT_EQ(machine("Two").vars.get("w"), 2);
+    EXPECT_TRUE(machine("Two").vars.get("v").isNil());
+    EXPECT_EQ(machine("Three").vars.get("v"), 3);
+    EXPECT_EQ(machine("Long").vars.get("v"), std::string(200, 'x'));
 }
 
 TEST_F(MachinesTest, KeepingStatesToShareTakesMemoryInProportionToThem) {
-    // Each state binds a local of its own name, so that the table numbers one more name with each state.
+    // Each state lasts as long as its number, and binds a local of its own name.
     const auto keyBytes = [this](int states) {
         load(fmt::format(R"(local states = {{}}
                             for i = 1, {} do
                                 local name = "s" .. i
-                                states[name] = {{actions = {{on("begin", {{"setLocalVariableOp", {{name, "Set", "1"}}}})}}}}
+                                states[name] = {{duration = i, actions = {{on("begin", {{"setLocalVariableOp", {{name, "Set", "1"}}}})}}}}
                             end
                             machine("Main", states, "s1"))",
                          states));

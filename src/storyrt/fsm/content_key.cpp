@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "storyrt/foundation/table.hpp"
+#include "storyrt/foundation/weight.hpp"
+#include "storyrt/fsm/call.hpp"
 
 namespace storyrt {
 namespace {
@@ -12,9 +14,28 @@ constexpr std::size_t maxDepth = 32;
 constexpr std::size_t maxValues = 512;
 constexpr std::size_t maxLength = 4096;
 
+/// Where a value stands in a state's definition: only the arguments of calls are keyed otherwise.
+enum class Place { Other, State, Holders, Holder, Calls, Call, Arguments };
+
+/// The place of the entry `key` of a table at `place`.
+Place placeOf(Place place, const Value& key) {
+    const std::string* name = key.text();
+    switch (place) {
+        case Place::State:
+            return name && (*name == "actions" || *name == "transitions") ? Place::Holders : Place::Other;
+        case Place::Holders: return key.number() ? Place::Holder : Place::Other;
+        case Place::Holder:
+            if (name && (*name == "command" || *name == "condition")) return Place::Call;
+            return name && (*name == "commands" || *name == "conditions") ? Place::Calls : Place::Other;
+        case Place::Calls: return key.number() ? Place::Call : Place::Other;
+        case Place::Call: return key == Value(2) ? Place::Arguments : Place::Other;
+        default: return Place::Other;
+    }
+}
+
 class KeyWriter {
 public:
-    bool write(const Value& value, std::size_t depth) {
+    bool write(const Value& value, std::size_t depth, Place place = Place::Other) {
         if (depth > maxDepth || ++values_ > maxValues || key.size() > maxLength) return false;
         switch (value.kind()) {
             case Value::Kind::Nil: put('n'); return true;
@@ -24,7 +45,8 @@ public:
                 put(*value.number());
                 return true;
             case Value::Kind::Text: return writeText(*value.text());
-            case Value::Kind::Table: return writeTable(*value.table(), depth);
+            case Value::Kind::Table:
+                return place == Place::Arguments ? writeArguments(*value.table()) : writeTable(*value.table(), depth, place);
         }
         return false;
     }
@@ -40,17 +62,27 @@ private:
         return true;
     }
 
-    bool writeTable(const Table& table, std::size_t depth) {
+    bool writeTable(const Table& table, std::size_t depth, Place place) {
         put('{');
         put(table.items().size());
-        for (const Value& item : table.items()) {
-            if (!write(item, depth + 1)) return false;
+        for (std::size_t position = 1; position <= table.items().size(); ++position) {
+            const Value& item = table.items()[position - 1];
+            if (!write(item, depth + 1, placeOf(place, Value(static_cast<double>(position))))) return false;
         }
         put(table.keyed().size());
         for (const auto& [name, item] : table.keyed()) {
-            if (!write(name, depth + 1) || !write(item, depth + 1)) return false;
+            if (!write(name, depth + 1) || !write(item, depth + 1, placeOf(place, name))) return false;
         }
         put('}');
+        return true;
+    }
+
+    /// Of a call's arguments, a plan takes only what copying their texts costs: see `StateReader`'s steps of a call.
+    bool writeArguments(const Table& arguments) {
+        std::size_t sum = 0;
+        for (std::size_t position = 1; position <= maxArguments; ++position) sum += textWeight(arguments.at(position));
+        put('a');
+        put(sum);
         return true;
     }
 
@@ -71,6 +103,12 @@ private:
 std::optional<std::string> contentKey(const Value& value) {
     KeyWriter writer;
     if (!writer.write(value, 0)) return std::nullopt;
+    return std::move(writer.key);
+}
+
+std::optional<std::string> planKey(const Value& state) {
+    KeyWriter writer;
+    if (!writer.write(state, 0, Place::State)) return std::nullopt;
     return std::move(writer.key);
 }
 

@@ -12,4 +12,8 @@ namespace storyrt {
 /// so that making one takes little time whatever the value.
 std::optional<std::string> contentKey(const Value& value);
 
+/// The same for a state's definition, but that the argument lists of its calls count only by the weight of their texts:
+/// each state binds its own arguments, and its plan takes nothing else of them.
+std::optional<std::string> planKey(const Value& state);
+
 }  // namespace storyrt

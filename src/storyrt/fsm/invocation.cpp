@@ -1,7 +1,7 @@
 #include "storyrt/fsm/invocation.hpp"
 
 #include <type_traits>
-#include <unordered_set>
+#include <utility>
 
 #include "storyrt/foundation/table.hpp"
 
@@ -20,30 +20,18 @@ std::vector<Value> readArguments(const Definition& entry) {
     return arguments;
 }
 
-/// Stands for a key that is not declared. Places that name the same key may share it, and each is warned of once.
+/// Stands for a key that is not declared at one place, which is warned of once.
 template <class Outcome>
 struct Undeclared {
     const Log& log;
     std::string warning;
-    mutable std::unordered_set<const CallSite*> told;
+    mutable bool told = false;
 
-    Outcome operator()(const Call& call) const {
-        if (told.insert(&call.site()).second) log.warning(warning);
+    Outcome operator()(const Call&) const {
+        if (!std::exchange(told, true)) log.warning(warning);
         return static_cast<Outcome>(true);
     }
 };
-
-template <class Outcome>
-BoundWork<Outcome> bindEntry(CallSite& site, const Declarations<Outcome>& declarations, const Scopes& variables,
-                             const Log& log, std::pmr::memory_resource& memory) {
-    const std::string key = toText(site.entry.value()[1]);
-    if (const auto* declaration = declarations.find(key)) return declaration->bind(Arguments(site), variables, memory);
-
-    constexpr bool isCondition = std::is_same_v<Outcome, bool>;
-    Arguments(site).warn(isCondition ? "no condition has this name; it holds"
-                                     : "no command has this name; it is skipped");
-    return {Undeclared<Outcome>{log, unknownKeyWarning(key), {}}, memory};
-}
 
 }  // namespace
 
@@ -53,14 +41,24 @@ CallSource::CallSource(Definition definition)
 CallSource::CallSource(CallSource&& other) noexcept
     : entry(std::move(other.entry)),
       arguments(std::move(other.arguments)),
-      site{entry, arguments, other.site.proxyDepth, std::move(other.site.remembered)} {}
+      site{entry, arguments, other.site.proxyDepth, std::move(other.site.remembered)},
+      work(std::move(other.work)) {}
 
 template <class Outcome>
-Invocation<Outcome>::Invocation(CallSource& source, std::size_t site, const Declarations<Outcome>& declarations,
-                                const Scopes& variables, const Log& log, std::pmr::memory_resource& memory)
-    : work_(bindEntry(source.site, declarations, variables, log, memory)), site_(site) {}
+void CallSource::bind(const Declarations<Outcome>& declarations, const Scopes& variables, const Log& log,
+                      std::pmr::memory_resource& memory) {
+    const std::string key = toText(entry.value()[1]);
+    if (const auto* declaration = declarations.find(key)) {
+        work = declaration->bind(Arguments(site), variables, memory);
+        return;
+    }
+    constexpr bool isCondition = std::is_same_v<Outcome, bool>;
+    Arguments(site).warn(isCondition ? "no condition has this name; it holds"
+                                     : "no command has this name; it is skipped");
+    work = BoundWork<Outcome>(Undeclared<Outcome>{log, unknownKeyWarning(key)}, memory);
+}
 
-template class Invocation<void>;
-template class Invocation<bool>;
+template void CallSource::bind(const Commands&, const Scopes&, const Log&, std::pmr::memory_resource&);
+template void CallSource::bind(const Conditions&, const Scopes&, const Log&, std::pmr::memory_resource&);
 
 }  // namespace storyrt

@@ -2,42 +2,53 @@
 
 #include <memory>
 #include <span>
+#include <variant>
 #include <vector>
 
 #include "storyrt/fsm/vocabulary.hpp"
 
 namespace storyrt {
 
-/// A place in a state table's definitions that names a command or condition: the entry, and its arguments as read.
-/// A state keeps its sources in a row, so that finding one takes no trip to memory.
+/// A place in a state table's definitions that names a command or condition: the entry, its arguments as read, and the
+/// work that its declaration prepared from them. What it binds (the slots of its variables, its literals) is its own,
+/// so that states which differ only in those share a plan. A state keeps its sources in a row, so that finding one
+/// takes no trip to memory.
 struct CallSource {
     explicit CallSource(Definition definition);
     /// The site follows the entry and the arguments, and keeps what it remembers.
     CallSource(CallSource&& other) noexcept;
     CallSource& operator=(CallSource&&) = delete;
 
+    /// Looks the entry's key up once, and prepares its work. `memory` keeps the work as long as the state.
+    template <class Outcome>
+    void bind(const Declarations<Outcome>& declarations, const Scopes& variables, const Log& log,
+              std::pmr::memory_resource& memory);
+
+    template <class Outcome>
+    Outcome operator()(FSMState& state, const Scopes& variables, double actionTime) {
+        return std::get<BoundWork<Outcome>>(work)(Call(site, state, variables, actionTime));
+    }
+
     Definition entry;
     std::vector<Value> arguments;
     CallSite site;
+    std::variant<std::monostate, BoundWork<void>, BoundWork<bool>> work;
 };
 
-/// A command or condition looked up once, and bound to the arguments of its source. It does not hold the source:
-/// states that are defined alike share it, and each finds its own source at the same place among its sources.
+/// A command or condition of a plan: the place among its state's sources of the one that it calls. States that are
+/// defined alike share it, whichever tables hold them, and each finds its own source at the same place.
 template <class Outcome>
 class Invocation {
 public:
-    /// `site` is where the state keeps `source`.
-    Invocation(CallSource& source, std::size_t site, const Declarations<Outcome>& declarations, const Scopes& variables,
-               const Log& log, std::pmr::memory_resource& memory);
+    explicit Invocation(std::size_t site) : site_(site) {}
 
     /// `sources` are those of the calling state's table, as many as its plan counts.
     Outcome operator()(std::span<CallSource> sources, FSMState& state, const Scopes& variables,
                        double actionTime) const {
-        return work_(Call(sources[site_].site, state, variables, actionTime));
+        return sources[site_].operator()<Outcome>(state, variables, actionTime);
     }
 
 private:
-    BoundWork<Outcome> work_;
     std::size_t site_;
 };
 

@@ -74,7 +74,7 @@ std::vector<Event> eventsHeardBy(const StatePlan& plan) {
 void StateReader::read(StateDef& state, Variables& locals) {
     const Definition& raw = state.raw;
     // Once the budget is spent, every read is cut short and none is shared.
-    auto reading = plans_.begin(raw.value(), locals, !budget_.spent());
+    auto reading = plans_.begin(raw.value(), !budget_.spent());
     checkKeys(raw, stateKeys, "a state");
     state.duration = readSeconds(raw["duration"]);
     state.looping = raw["looping"].flag();
@@ -82,13 +82,14 @@ void StateReader::read(StateDef& state, Variables& locals) {
     state.active = budget_.texts(raw["active"]);
     state.destroy = budget_.texts(raw["destroy"]);
 
-    StatePlan& plan = reading.plan();
+    StatePlan& plan = *reading.plan;
     readActions(state, plan, locals);
     readTransitions(state, plan, locals);
     std::ranges::sort(plan.timedActionTimes);
     plan.hears = eventsHeardBy(plan);
     state.destinations.assign(plan.transitions.size(), nullptr);
-    state.plan = plans_.finish(reading, state.sources, budget_.spent());
+    plan.sourceCount = state.sources.size();
+    state.plan = plans_.finish(reading, budget_.spent());
 
     if (const Table* definition = raw.value().table()) {
         const auto [first, isFirst] = byDefinition_.try_emplace(definition, &state);
@@ -159,8 +160,8 @@ void StateReader::readTransitions(StateDef& state, StatePlan& plan, Variables& l
 Guarded StateReader::readGuarded(const Definition& definition, StateDef& state, StatePlan& plan, Variables& locals) {
     const Scopes variables{locals, context_.globals};
     const auto bind = [&](Definition& entry, auto& invocations, const auto& declarations) {
-        CallSource& source = state.sources.emplace_back(std::move(entry));
-        invocations.emplace_back(source, state.sources.size() - 1, declarations, variables, log(), plan.memory);
+        state.sources.emplace_back(std::move(entry)).bind(declarations, variables, log(), memory_);
+        invocations.emplace_back(state.sources.size() - 1);
     };
     Guarded guarded(plan.memory);
     auto conditions = readCalls(definition, "conditions", "condition");
