@@ -88,6 +88,8 @@ void StateReader::read(StateDef& state, Variables& locals) {
     std::ranges::sort(plan.timedActionTimes);
     plan.hears = eventsHeardBy(plan);
     state.destinations.assign(plan.transitions.size(), nullptr);
+    // A table keeps its sources as long as the story.
+    state.sources.shrink_to_fit();
     plan.sourceCount = state.sources.size();
     state.plan = plans_.finish(reading, budget_.spent());
 
@@ -95,6 +97,12 @@ void StateReader::read(StateDef& state, Variables& locals) {
         const auto [first, isFirst] = byDefinition_.try_emplace(definition, &state);
         if (!isFirst) first->second->shareRecordWith(state);
     }
+}
+
+const Value& StateReader::made(const std::string& name, const std::function<Value()>& make) {
+    auto [entry, isNew] = made_.try_emplace(name);
+    if (isNew) entry->second = make();
+    return entry->second;
 }
 
 void StateReader::readActions(StateDef& state, StatePlan& plan, Variables& locals) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -30,6 +31,9 @@ public:
     /// Where the states of the tables and their plans are kept.
     std::pmr::memory_resource& memory() { return memory_; }
     const PlanSharing& plans() const { return plans_; }
+    /// A definition that the runtime makes rather than reads, made once for each name: every table that asks for it
+    /// holds the very same one.
+    const Value& made(const std::string& name, const std::function<Value()>& make);
 
 private:
     void readActions(StateDef& state, StatePlan& plan, Variables& locals);
@@ -50,6 +54,7 @@ private:
     PlanSharing plans_;
     /// The first state read of each definition, whose record the others of that definition share.
     std::unordered_map<const Table*, StateDef*> byDefinition_;
+    std::unordered_map<std::string, Value> made_;
 };
 
 }  // namespace storyrt

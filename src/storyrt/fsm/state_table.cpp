@@ -11,15 +11,13 @@ namespace storyrt {
 namespace {
 
 /// A state that loops until `event` interrupts it, and goes on to `dest` when it is not empty.
-StateDef waitingState(std::string_view name, std::string_view event, std::string_view dest, Value actions,
-                      StateReader& reader) {
+Value waitingState(std::string_view event, std::string_view dest, Value actions) {
     const auto transition = Table::record({{"onevent", event}, {"interrupt", true}});
     if (!dest.empty()) transition->set("dest", dest);
-    const auto state = Table::record({{"duration", 1},
-                                      {"looping", true},
-                                      {"actions", std::move(actions)},
-                                      {"transitions", Table::list({transition})}});
-    return {std::string(name), Definition(state, std::string(name), reader.log())};
+    return Table::record({{"duration", 1},
+                          {"looping", true},
+                          {"actions", std::move(actions)},
+                          {"transitions", Table::list({transition})}});
 }
 
 Value preloadActions(std::string_view start) {
@@ -33,7 +31,10 @@ StateTable::StateTable(const Definition& definition, StateReader& reader)
     : reader_(reader),
       states_(&reader.memory()),
       preloads_(&reader.memory()),
-      preloadSync_(waitingState(preloadSyncName, preloadCompletedEvent, "", Value(), reader)) {
+      preloadSync_(std::string(preloadSyncName),
+                   Definition(reader.made(std::string(preloadSyncName),
+                                          [] { return waitingState(preloadCompletedEvent, "", Value()); }),
+                              std::string(preloadSyncName), reader.log())) {
     readWhole(preloadSync_);
     for (const Definition& state : reader.budget().fields(definition)) {
         if (state.key() == preloadSyncName || !state.table()) continue;
@@ -64,8 +65,12 @@ std::vector<std::string> StateTable::names() const {
 StateDef& StateTable::preload(const StateDef& start) {
     if (const auto made = preloads_.find(start.name); made != preloads_.end()) return made->second;
 
-    auto unread = waitingState(preloadName, doneLoadingEvent, preloadSyncName, preloadActions(start.name), reader_);
-    StateDef& state = preloads_.emplace(start.name, std::move(unread)).first->second;
+    const Value& definition = reader_.made(fmt::format("{} {}", preloadName, start.name), [&start] {
+        return waitingState(doneLoadingEvent, preloadSyncName, preloadActions(start.name));
+    });
+    StateDef& state =
+        preloads_.try_emplace(start.name, std::string(preloadName), Definition(definition, std::string(preloadName), reader_.log()))
+            .first->second;
     readWhole(state);
     std::ranges::fill(state.destinations, &preloadSync_);
     return state;
