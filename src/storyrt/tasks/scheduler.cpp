@@ -38,14 +38,11 @@ void Scheduler::abort(TaskId id, std::optional<double> delay) {
 }
 
 void Scheduler::suspend(TaskId id) {
-    if (auto* task = tasks_ ? tasks_->find(id) : nullptr) task->suspended = true;
+    if (tasks_) tasks_->suspend(id);
 }
 
 void Scheduler::resume(TaskId id, double delay) {
-    auto* task = tasks_ ? tasks_->find(id) : nullptr;
-    if (!task || !task->suspended) return;
-    task->suspended = false;
-    task->time = timer_.localtime + delay;
+    if (tasks_) tasks_->resume(id, timer_.localtime + delay);
 }
 
 std::optional<bool> Scheduler::wait(std::optional<TaskId> id, std::optional<int> maxIterations) {
@@ -80,7 +77,7 @@ std::size_t Scheduler::taskCount() const {
 }
 
 void Scheduler::runDueTasks() {
-    if (tasks_->size() == 0) return;
+    if (!tasks_->anyDue(timer_.localtime)) return;
     const std::shared_ptr<TaskList> tasks = tasks_;
     tasks->walk(timer_.localtime);
 }

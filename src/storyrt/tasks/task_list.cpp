@@ -44,19 +44,32 @@ TaskId TaskList::add(double time, std::function<void()> function, TaskOrigin ori
                        .wait = std::move(wait)});
     slots_.push_back(std::move(task));
     ++size_;
+    nextDue_ = std::min(nextDue_, time);
     sorted_ = false;
     return idcounter_;
 }
 
-TaskList::Task* TaskList::find(TaskId id) {
+const TaskList::Task* TaskList::find(TaskId id) const {
     for (const Slot& slot : slots_) {
         if (slot && slot->id == id) return slot.get();
     }
     return nullptr;
 }
 
+void TaskList::suspend(TaskId id) {
+    if (Task* task = runnable(id)) task->suspended = true;
+}
+
+void TaskList::resume(TaskId id, double time) {
+    Task* task = runnable(id);
+    if (!task || !task->suspended) return;
+    task->suspended = false;
+    task->time = time;
+    nextDue_ = std::min(nextDue_, time);
+}
+
 void TaskList::remove(TaskId id) {
-    const auto slot = std::find_if(slots_.begin(), slots_.end(), [id](const Slot& s) { return s && s->id == id; });
+    const auto slot = slotOf(id);
     if (slot == slots_.end()) return;
     const Slot removed = vacate(*slot);
     closeGaps();
@@ -86,6 +99,19 @@ void TaskList::walk(double now) {
     }
     --walks_;
     closeGaps();
+    nextDue_ = std::numeric_limits<double>::infinity();
+    for (const Slot& slot : slots_) {
+        if (slot && !slot->suspended && slot->time < nextDue_) nextDue_ = slot->time;
+    }
+}
+
+std::vector<TaskList::Slot>::iterator TaskList::slotOf(TaskId id) {
+    return std::find_if(slots_.begin(), slots_.end(), [id](const Slot& slot) { return slot && slot->id == id; });
+}
+
+TaskList::Task* TaskList::runnable(TaskId id) {
+    const auto slot = slotOf(id);
+    return slot == slots_.end() ? nullptr : slot->get();
 }
 
 void TaskList::logTraces() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,17 +36,27 @@ public:
     /// `function` may be empty when there is a `wait`.
     TaskId add(double time, std::function<void()> function, TaskOrigin origin, Wait wait = {});
     /// Null when there is no such task.
-    Task* find(TaskId id);
+    const Task* find(TaskId id) const;
+    /// These do nothing for an id that is not in the list.
+    void suspend(TaskId id);
+    /// Makes a suspended task due at `time`.
+    void resume(TaskId id, double time);
     void remove(TaskId id);
     void clear();
     std::size_t size() const { return size_; }
 
+    /// Whether a task may be due before `now`: none is when it says not.
+    bool anyDue(double now) const { return nextDue_ < now; }
     /// Resumes the tasks that were due before `now`, each once.
     void walk(double now);
     void logTraces() const;
 
 private:
     using Slot = std::unique_ptr<Task>;
+
+    std::vector<Slot>::iterator slotOf(TaskId id);
+    /// Null when there is no such task.
+    Task* runnable(TaskId id);
 
     void sort();
     /// Goes on with the task's wait, and ends a task that has nothing more to do. True when its fiber is to run now.
@@ -62,6 +73,8 @@ private:
     std::vector<Slot> leaving_;  ///< Removed while running.
     std::size_t size_ = 0;
     std::size_t waiting_ = 0;  ///< Of them, those that have a wait.
+    /// No task that is not suspended is due before it, so that a tick in which none is due looks at no task.
+    double nextDue_ = std::numeric_limits<double>::infinity();
     TaskId idcounter_ = noTask;
     int walks_ = 0;
     bool sorted_ = true;
