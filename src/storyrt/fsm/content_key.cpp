@@ -46,7 +46,8 @@ public:
                 return true;
             case Value::Kind::Text: return writeText(*value.text());
             case Value::Kind::Table:
-                return place == Place::Arguments ? writeArguments(*value.table()) : writeTable(*value.table(), depth, place);
+                return place == Place::Arguments ? writeArguments(*value.table())
+                                                 : writeTable(*value.table(), depth, place);
         }
         return false;
     }

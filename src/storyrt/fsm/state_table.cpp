@@ -68,9 +68,10 @@ StateDef& StateTable::preload(const StateDef& start) {
     const Value& definition = reader_.made(fmt::format("{} {}", preloadName, start.name), [&start] {
         return waitingState(doneLoadingEvent, preloadSyncName, preloadActions(start.name));
     });
-    StateDef& state =
-        preloads_.try_emplace(start.name, std::string(preloadName), Definition(definition, std::string(preloadName), reader_.log()))
-            .first->second;
+    StateDef& state = preloads_
+                          .try_emplace(start.name, std::string(preloadName),
+                                       Definition(definition, std::string(preloadName), reader_.log()))
+                          .first->second;
     readWhole(state);
     std::ranges::fill(state.destinations, &preloadSync_);
     return state;
