@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -113,7 +114,8 @@ private:
     /// What the scheduler's clock reads: the frame times of the state's updates. Until a task needs the scheduler, the
     /// state keeps the time for it.
     double schedulerTime_ = 0;
-    std::unique_ptr<Scheduler> scheduler_;
+    /// In the state itself, which spares an update a trip to memory.
+    std::optional<Scheduler> scheduler_;
     Value vars_;
 };
 

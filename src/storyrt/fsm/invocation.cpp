@@ -42,14 +42,16 @@ CallSource::CallSource(CallSource&& other) noexcept
     : entry(std::move(other.entry)),
       arguments(std::move(other.arguments)),
       site{entry, arguments, other.site.proxyDepth, std::move(other.site.remembered)},
-      work(std::move(other.work)) {}
+      work(std::move(other.work)),
+      declaration(other.declaration) {}
 
 template <class Outcome>
 void CallSource::bind(const Declarations<Outcome>& declarations, const Scopes& variables, const Log& log,
                       std::pmr::memory_resource& memory) {
     const std::string key = toText(entry.value()[1]);
-    if (const auto* declaration = declarations.find(key)) {
-        work = declaration->bind(Arguments(site), variables, memory);
+    if (const auto* declared = declarations.find(key)) {
+        work = declared->bind(Arguments(site), variables, memory);
+        declaration = declared;
         return;
     }
     constexpr bool isCondition = std::is_same_v<Outcome, bool>;

@@ -33,6 +33,8 @@ struct CallSource {
     std::vector<Value> arguments;
     CallSite site;
     std::variant<std::monostate, BoundWork<void>, BoundWork<bool>> work;
+    /// That prepared the work; null for a key that none has.
+    const void* declaration = nullptr;
 };
 
 /// A command or condition of a plan: the place among its state's sources of the one that it calls. States that are

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace storyrt {
 
@@ -11,12 +13,18 @@ namespace storyrt {
 class Names {
 public:
     using Numbers = std::map<std::string, std::size_t, std::less<>>;
+    /// Names with their numbers, in the order in which `intern` met them. The views last as long as the names.
+    using Met = std::vector<std::pair<std::string_view, std::size_t>>;
 
     std::size_t intern(std::string_view name) {
         auto entry = numbers_.find(name);
         if (entry == numbers_.end()) entry = numbers_.emplace(name, numbers_.size()).first;
+        if (met_) met_->emplace_back(entry->first, entry->second);
         return entry->second;
     }
+
+    /// Notes in `met` every name that `intern` meets from now on; null stops it.
+    void noteIn(Met* met) { met_ = met; }
 
     std::optional<std::size_t> find(std::string_view name) const {
         const auto entry = numbers_.find(name);
@@ -28,6 +36,7 @@ public:
 
 private:
     Numbers numbers_;
+    Met* met_ = nullptr;
 };
 
 }  // namespace storyrt

@@ -92,6 +92,7 @@ void StateReader::read(StateDef& state, Variables& locals) {
     state.sources.shrink_to_fit();
     plan.sourceCount = state.sources.size();
     state.plan = plans_.finish(reading, budget_.spent());
+    works_.finish(state, locals);
 
     if (const Table* definition = raw.value().table()) {
         const auto [first, isFirst] = byDefinition_.try_emplace(definition, &state);
@@ -168,7 +169,7 @@ void StateReader::readTransitions(StateDef& state, StatePlan& plan, Variables& l
 Guarded StateReader::readGuarded(const Definition& definition, StateDef& state, StatePlan& plan, Variables& locals) {
     const Scopes variables{locals, context_.globals};
     const auto bind = [&](Definition& entry, auto& invocations, const auto& declarations) {
-        state.sources.emplace_back(std::move(entry)).bind(declarations, variables, log(), memory_);
+        works_.bind(state.sources.emplace_back(std::move(entry)), declarations, variables, log());
         invocations.emplace_back(state.sources.size() - 1);
     };
     Guarded guarded(plan.memory);

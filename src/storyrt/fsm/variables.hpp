@@ -44,6 +44,8 @@ public:
     std::size_t slotCount() const { return names_->all().size(); }
     /// The names that have slots, with their numbers. Copies share them.
     const Names& names() const { return *names_; }
+    /// Notes in `met` each name that is given a slot from now on, and its slot; null stops it.
+    void noteSlotsIn(Names::Met* met) { names_->noteIn(met); }
 
     /// Those that exist, in name order.
     std::vector<std::pair<std::string, Value>> list() const;

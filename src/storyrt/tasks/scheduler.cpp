@@ -1,5 +1,7 @@
 #include "storyrt/tasks/scheduler.hpp"
 
+#include <algorithm>
+
 #include "storyrt/tasks/task_list.hpp"
 
 namespace storyrt {
@@ -16,13 +18,13 @@ Scheduler::Scheduler(std::string name, Scheduler& parent, double freq) : Schedul
 TaskId Scheduler::schedule(double delay, std::function<void()> func, TaskOrigin origin) {
     if (!func) return noTask;
     if (!tasks_) tasks_ = std::make_shared<TaskList>(context_, name());
-    return tasks_->add(timer_.localtime + delay, std::move(func), origin);
+    return added(timer_.localtime + delay, tasks_->add(timer_.localtime + delay, std::move(func), origin));
 }
 
 TaskId Scheduler::scheduleWaiting(double delay, Wait wait, std::function<void()> then, TaskOrigin origin) {
     if (!wait) return schedule(delay, std::move(then), origin);
     if (!tasks_) tasks_ = std::make_shared<TaskList>(context_, name());
-    return tasks_->add(timer_.localtime + delay, std::move(then), origin, std::move(wait));
+    return added(timer_.localtime + delay, tasks_->add(timer_.localtime + delay, std::move(then), origin, std::move(wait)));
 }
 
 void Scheduler::remove(TaskId id) {
@@ -42,7 +44,9 @@ void Scheduler::suspend(TaskId id) {
 }
 
 void Scheduler::resume(TaskId id, double delay) {
-    if (tasks_) tasks_->resume(id, timer_.localtime + delay);
+    if (!tasks_) return;
+    tasks_->resume(id, timer_.localtime + delay);
+    nextDue_ = std::min(nextDue_, timer_.localtime + delay);
 }
 
 std::optional<bool> Scheduler::wait(std::optional<TaskId> id, std::optional<int> maxIterations) {
@@ -77,9 +81,18 @@ std::size_t Scheduler::taskCount() const {
 }
 
 void Scheduler::runDueTasks() {
-    if (!tasks_->anyDue(timer_.localtime)) return;
+    // A task may destroy this scheduler.
     const std::shared_ptr<TaskList> tasks = tasks_;
-    tasks->walk(timer_.localtime);
+    const auto alive = self();
+    // Tasks that the walk adds lower it again.
+    nextDue_ = std::numeric_limits<double>::infinity();
+    const double next = tasks->walk(timer_.localtime);
+    if (*alive) nextDue_ = std::min(nextDue_, next);
+}
+
+TaskId Scheduler::added(double time, TaskId id) {
+    if (id != noTask) nextDue_ = std::min(nextDue_, time);
+    return id;
 }
 
 std::shared_ptr<Scheduler*> Scheduler::self() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,7 +61,7 @@ public:
     /// removed.
     void update() {
         timer_.step();
-        if (tasks_) runDueTasks();
+        if (nextDue_ < timer_.localtime) runDueTasks();
     }
 
     /// These four do nothing for an id that is not in the list.
@@ -95,6 +96,8 @@ public:
 
 private:
     void runDueTasks();
+    /// Notes when the task that `add` gave is due.
+    TaskId added(double time, TaskId id);
     /// Points to this scheduler for as long as it lives.
     std::shared_ptr<Scheduler*> self();
 
@@ -104,6 +107,8 @@ private:
     std::size_t number_;
     Timer timer_;
     std::shared_ptr<TaskList> tasks_;
+    /// No task that is not suspended is due before it, so that a tick in which none is due looks at none.
+    double nextDue_ = std::numeric_limits<double>::infinity();
     std::shared_ptr<Scheduler*> self_;
     bool killed_ = false;
 };

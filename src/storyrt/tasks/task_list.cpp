@@ -44,7 +44,6 @@ TaskId TaskList::add(double time, std::function<void()> function, TaskOrigin ori
                        .wait = std::move(wait)});
     slots_.push_back(std::move(task));
     ++size_;
-    nextDue_ = std::min(nextDue_, time);
     sorted_ = false;
     return idcounter_;
 }
@@ -65,7 +64,6 @@ void TaskList::resume(TaskId id, double time) {
     if (!task || !task->suspended) return;
     task->suspended = false;
     task->time = time;
-    nextDue_ = std::min(nextDue_, time);
 }
 
 void TaskList::remove(TaskId id) {
@@ -84,7 +82,7 @@ void TaskList::clear() {
     closeGaps();
 }
 
-void TaskList::walk(double now) {
+double TaskList::walk(double now) {
     if (!sorted_ && walks_ == 0) sort();
     ++walks_;
     Fiber::Exceptions& exceptions = Fiber::Exceptions::ofThisThread();
@@ -99,10 +97,11 @@ void TaskList::walk(double now) {
     }
     --walks_;
     closeGaps();
-    nextDue_ = std::numeric_limits<double>::infinity();
+    double next = std::numeric_limits<double>::infinity();
     for (const Slot& slot : slots_) {
-        if (slot && !slot->suspended && slot->time < nextDue_) nextDue_ = slot->time;
+        if (slot && !slot->suspended && slot->time < next) next = slot->time;
     }
+    return next;
 }
 
 std::vector<TaskList::Slot>::iterator TaskList::slotOf(TaskId id) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,10 +44,9 @@ public:
     void clear();
     std::size_t size() const { return size_; }
 
-    /// Whether a task may be due before `now`: none is when it says not.
-    bool anyDue(double now) const { return nextDue_ < now; }
-    /// Resumes the tasks that were due before `now`, each once.
-    void walk(double now);
+    /// Resumes the tasks that were due before `now`, each once. Gives the earliest time at which one that is not
+    /// suspended is due after that.
+    double walk(double now);
     void logTraces() const;
 
 private:
@@ -73,8 +71,6 @@ private:
     std::vector<Slot> leaving_;  ///< Removed while running.
     std::size_t size_ = 0;
     std::size_t waiting_ = 0;  ///< Of them, those that have a wait.
-    /// No task that is not suspended is due before it, so that a tick in which none is due looks at no task.
-    double nextDue_ = std::numeric_limits<double>::infinity();
     TaskId idcounter_ = noTask;
     int walks_ = 0;
     bool sorted_ = true;

@@ -1,0 +1,36 @@
+#include "storyrt/fsm/work_sharing.hpp"
+
+#include <algorithm>
+
+namespace storyrt {
+
+void WorkSharing::finish(StateDef& state, const Variables& locals) {
+    auto& kept = kept_[state.plan.get()];
+    const auto alike = std::ranges::find_if(kept, [&](const Bound& earlier) { return boundAlike(state, earlier); });
+    if (alike != kept.end()) {
+        for (std::size_t index = 0; index < state.sources.size(); ++index) {
+            state.sources[index].work = alike->state->sources[index].work;
+        }
+    } else if (kept.size() < maxKept) {
+        kept.push_back({&state, &locals});
+    }
+    bound_.clear();
+}
+
+bool WorkSharing::boundAlike(const StateDef& state, const Bound& earlier) const {
+    const auto& sources = state.sources;
+    const auto& others = earlier.state->sources;
+    if (sources.size() != others.size() || bound_.size() != sources.size()) return false;
+    for (std::size_t index = 0; index < sources.size(); ++index) {
+        const CallSource& source = sources[index];
+        const CallSource& other = others[index];
+        if (!source.declaration || source.declaration != other.declaration || source.arguments != other.arguments)
+            return false;
+        for (const auto& [name, slot] : bound_[index]) {
+            if (earlier.locals->names().find(name) != slot) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace storyrt
