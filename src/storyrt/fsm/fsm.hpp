@@ -115,6 +115,14 @@ private:
     StatePtr makeState(StateDef& def);
     void warnOfMissingState(std::string_view name);
     void tick();
+    /// Ask memory for what the next tick reads of the machine, or of its state, without waiting for it.
+    void prefetch() const {
+        __builtin_prefetch(&currstate_);
+        __builtin_prefetch(&vars);
+    }
+    void prefetchState() const {
+        if (currstate_) currstate_->prefetch();
+    }
     void deliver(Event event);
     void setMuted(bool muted);
     bool canPrefetch(std::string_view state);

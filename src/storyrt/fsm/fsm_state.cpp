@@ -39,6 +39,7 @@ FSMState::FSMState(FSM& owner, StateDef& def)
       def_(def),
       plan_(*def.plan),
       sources_(sourcesOf(def)),
+      ownWorks_(def.ownWorks),
       variables_{owner.vars, owner.context().globals},
       timer_(owner.context().tasks.time()) {}
 
@@ -217,13 +218,13 @@ bool FSMState::spend(std::size_t steps) {
 // Inline, as the loops of every tick call it.
 inline bool FSMState::holds(const Guarded& guarded, double actionTime) {
     for (const auto& condition : guarded.conditions) {
-        if (!condition(sources_, *this, variables_, actionTime)) return false;
+        if (!condition(sources_, ownWorks_, *this, variables_, actionTime)) return false;
     }
     return true;
 }
 
 void FSMState::executeCommands(const Guarded& guarded, double actionTime) {
-    for (const auto& command : guarded.commands) command(sources_, *this, variables_, actionTime);
+    for (const auto& command : guarded.commands) command(sources_, ownWorks_, *this, variables_, actionTime);
 }
 
 void FSMState::processTransitions(Event event, const Reaction* reaction) {

@@ -59,19 +59,19 @@ public:
     Result<> restore(const Value& record);
     bool wasRestored() const { return wasRestored_; }
 
-    Notes notes;
-    std::shared_ptr<ScenePlayer> sceneplayer;
-    /// Called when the state is left, once the next one has begun.
-    std::function<void(FSMState&)> onexit;
-    /// Called by `FSM::step`, with its seconds.
-    std::function<void(double)> onstep;
-
     /// Takes steps from the budget of this frame. False when the work must not be done.
     bool spend(std::size_t steps);
 
 private:
     friend FSM;
 
+    /// What an update reads of the state, its definition and the sources of its calls.
+    void prefetch() const {
+        const auto* hot = reinterpret_cast<const char*>(this);
+        for (const char* line = hot; line < reinterpret_cast<const char*>(&vars_); line += 64) __builtin_prefetch(line);
+        __builtin_prefetch(&def_);
+        __builtin_prefetch(sources_.data());
+    }
     /// `frameTime` is the engine's, which the scheduler's clock follows whatever `dt` is.
     void onUpdate(double dt, double frameTime);
     void processEvent(Event event);
@@ -104,6 +104,7 @@ private:
     /// The definition's, at hand for every update.
     const StatePlan& plan_;
     std::span<CallSource> sources_;
+    const bool ownWorks_;
     Scopes variables_;
     Timer timer_;
     int loopcounter_ = 0;
@@ -116,7 +117,16 @@ private:
     double schedulerTime_ = 0;
     /// In the state itself, which spares an update a trip to memory.
     std::optional<Scheduler> scheduler_;
+    /// From here on, what an update does not read.
     Value vars_;
+
+public:
+    Notes notes;
+    std::shared_ptr<ScenePlayer> sceneplayer;
+    /// Called when the state is left, once the next one has begun.
+    std::function<void(FSMState&)> onexit;
+    /// Called by `FSM::step`, with its seconds.
+    std::function<void(double)> onstep;
 };
 
 using StatePtr = std::shared_ptr<FSMState>;

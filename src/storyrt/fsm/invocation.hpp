@@ -25,8 +25,12 @@ struct CallSource {
               std::pmr::memory_resource& memory);
 
     template <class Outcome>
+    const BoundWork<Outcome>& prepared() const {
+        return std::get<BoundWork<Outcome>>(work);
+    }
+    template <class Outcome>
     Outcome operator()(FSMState& state, const Scopes& variables, double actionTime) {
-        return std::get<BoundWork<Outcome>>(work)(Call(site, state, variables, actionTime));
+        return prepared<Outcome>()(Call(site, state, variables, actionTime));
     }
 
     Definition entry;
@@ -37,21 +41,26 @@ struct CallSource {
     const void* declaration = nullptr;
 };
 
-/// A command or condition of a plan: the place among its state's sources of the one that it calls. States that are
-/// defined alike share it, whichever tables hold them, and each finds its own source at the same place.
+/// A command or condition of a plan: the place among its state's sources of the one that it calls, and the work that
+/// the state which made the plan prepared there. States that are defined alike share it, whichever tables hold them:
+/// each finds its own source at the same place, and one that bound otherwise calls the work of its source.
 template <class Outcome>
 class Invocation {
 public:
-    explicit Invocation(std::size_t site) : site_(site) {}
+    Invocation(std::size_t site, BoundWork<Outcome> work) : site_(site), work_(std::move(work)) {}
 
-    /// `sources` are those of the calling state's table, as many as its plan counts.
-    Outcome operator()(std::span<CallSource> sources, FSMState& state, const Scopes& variables,
+    /// `sources` are those of the calling state's table, as many as its plan counts; `ownWorks` when their works are
+    /// not the plan's.
+    Outcome operator()(std::span<CallSource> sources, bool ownWorks, FSMState& state, const Scopes& variables,
                        double actionTime) const {
-        return sources[site_].operator()<Outcome>(state, variables, actionTime);
+        CallSource& source = sources[site_];
+        if (ownWorks) return source.operator()<Outcome>(state, variables, actionTime);
+        return work_(Call(source.site, state, variables, actionTime));
     }
 
 private:
     std::size_t site_;
+    BoundWork<Outcome> work_;
 };
 
 }  // namespace storyrt

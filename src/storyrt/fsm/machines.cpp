@@ -9,6 +9,12 @@
 #include "storyrt/fsm/ensemble.hpp"
 
 namespace storyrt {
+namespace {
+
+/// In machines: far enough ahead for memory to answer, near enough for the caches to keep what it brings.
+constexpr std::size_t prefetchDistance = 4;
+
+}  // namespace
 
 Machines::Machines(const MachineContext& context) : context_(context), ensemble_(std::make_shared<Ensemble>(context)) {}
 
@@ -95,7 +101,12 @@ void Machines::update() {
     const auto ensemble = ensemble_->hold();
     // By number, as the list may grow meanwhile.
     const auto& machines = ensemble->machines;
-    for (std::size_t number = 0; number < machines.size(); ++number) machines[number]->tick();
+    for (std::size_t number = 0; number < machines.size(); ++number) {
+        // Machines lie apart: each fetches its own hot data, and then its state's, a few turns before its own.
+        if (number + 2 * prefetchDistance < machines.size()) machines[number + 2 * prefetchDistance]->prefetch();
+        if (number + prefetchDistance < machines.size()) machines[number + prefetchDistance]->prefetchState();
+        machines[number]->tick();
+    }
 }
 
 void Machines::signal(std::string_view event) {

@@ -141,6 +141,8 @@ struct alignas(64) StateDef {
     /// Whether its plan runs its list of actions as it is written, and a state that shares the list may yet sort it.
     bool mayBeSorted = false;
     std::vector<CallSource> sources;
+    /// Its calls run the works of its sources, which bound otherwise than those of the state that made its plan.
+    bool ownWorks = false;
     std::optional<double> loopcount;
     /// By the index of each transition of the plan.
     std::vector<StateDef*> destinations;

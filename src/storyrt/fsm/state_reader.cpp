@@ -168,9 +168,11 @@ void StateReader::readTransitions(StateDef& state, StatePlan& plan, Variables& l
 
 Guarded StateReader::readGuarded(const Definition& definition, StateDef& state, StatePlan& plan, Variables& locals) {
     const Scopes variables{locals, context_.globals};
-    const auto bind = [&](Definition& entry, auto& invocations, const auto& declarations) {
-        works_.bind(state.sources.emplace_back(std::move(entry)), declarations, variables, log());
-        invocations.emplace_back(state.sources.size() - 1);
+    const auto bind = [&]<class Outcome>(Definition& entry, std::pmr::vector<Invocation<Outcome>>& invocations,
+                                         const Declarations<Outcome>& declarations) {
+        CallSource& source = state.sources.emplace_back(std::move(entry));
+        works_.bind(source, declarations, variables, log());
+        invocations.emplace_back(state.sources.size() - 1, source.prepared<Outcome>());
     };
     Guarded guarded(plan.memory);
     auto conditions = readCalls(definition, "conditions", "condition");

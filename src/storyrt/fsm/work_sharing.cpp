@@ -6,7 +6,9 @@ namespace storyrt {
 
 void WorkSharing::finish(StateDef& state, const Variables& locals) {
     auto& kept = kept_[state.plan.get()];
+    // The first is the state that made the plan, whose works the plan holds.
     const auto alike = std::ranges::find_if(kept, [&](const Bound& earlier) { return boundAlike(state, earlier); });
+    state.ownWorks = alike != kept.begin();
     if (alike != kept.end()) {
         for (std::size_t index = 0; index < state.sources.size(); ++index) {
             state.sources[index].work = alike->state->sources[index].work;
