@@ -82,6 +82,23 @@ TEST_F(Modules, KeepSharedCyclicAndDeepTables) {
     dismantle(def);
 }
 
+TEST_F(Modules, GiveListsNoMoreRoomThanTheirItems) {
+    const auto loaded = load(R"(
+        def.three = {"a", "b", "c"}
+        def.holes = {1, 2, nil, 4, x = 5}
+        def.grown = {}
+        for i = 1, 1000 do def.grown[i] = i end)");
+    ASSERT_TRUE(loaded) << loaded.failure().message;
+    for (const auto* name : {"three", "grown"}) {
+        const auto& items = loaded->def[name].table()->items();
+        EXPECT_EQ(items.capacity(), items.size()) << name;
+    }
+    const Table& holes = *loaded->def["holes"].table();
+    EXPECT_THAT(holes.items(), ElementsAre(Value(1), Value(2)));
+    EXPECT_EQ(holes.get(4), Value(4));
+    EXPECT_LE(holes.items().capacity(), 4U);
+}
+
 // A chain of weak keys takes a collection a time that grows with its square, and no budget can interrupt that.
 TEST_F(Modules, CannotMakeATableWeakAfterTheEvent) {
     for (const char* table : {"setmetatable({}, {})", "Vector2"}) {

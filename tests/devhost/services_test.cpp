@@ -108,6 +108,39 @@ TEST_F(Services, ThePendingCountFollowsEveryChangeThoughItIsAskedOftenInAFrame) 
     EXPECT_TRUE(third);
 }
 
+TEST_F(Services, ThePendingCountCountsEveryEntryOfTheGroupsUnderWayOnce) {
+    auto& system = engine.system();
+    const auto pending = [&] { return system.getPendingResourceCount(); };
+    const auto first = system.createResourceGroup("first");
+    const auto second = system.createResourceGroup("second");
+    for (const auto* uri : {"p:a", "p:b", "p:a"}) first->addResource("ModelResource", uri);
+    for (const auto* uri : {"p:b", "p:c"}) second->addResource("ModelResource", uri);
+
+    first->prefetch();
+    EXPECT_EQ(pending(), 3) << "a name twice in a group counts twice";
+    engine.runFrames();
+    second->prefetch();
+    first->prefetch();
+    EXPECT_EQ(pending(), 5) << "a group that is under way starts once";
+    engine.runFrames();
+    EXPECT_EQ(pending(), 1) << "the first has loaded what the second waits for too";
+    second->addResource("ModelResource", "p:a");
+    second->addResource("ModelResource", "p:d");
+    EXPECT_EQ(pending(), 2);
+
+    engine.resources().unload();
+    EXPECT_EQ(pending(), 4) << "what was loaded counts again";
+    first->prefetch();
+    EXPECT_EQ(pending(), 7);
+    engine.resources().demand("p:a");
+    EXPECT_EQ(pending(), 4);
+    second->destroy();
+    EXPECT_EQ(pending(), 1);
+    engine.runFrames(Resources::loadFrames);
+    EXPECT_EQ(pending(), 0);
+    EXPECT_FALSE(engine.resources().isLoaded("p:d"));
+}
+
 TEST_F(Services, AGroupDestroyedWhileItLoadsLoadsNothing) {
     const auto kept = engine.system().createResourceGroup("kept");
     const auto dropped = engine.system().createResourceGroup("dropped");

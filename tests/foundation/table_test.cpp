@@ -21,6 +21,47 @@ TEST(Table, TheListEndsAtTheFirstGapAndGrowsWhenItIsFilled) {
     EXPECT_EQ(table->at(3), "three");
 }
 
+std::vector<Value> keysOf(const Table& table) {
+    std::vector<Value> keys;
+    for (const auto& [key, value] : table.keyed()) keys.push_back(key);
+    return keys;
+}
+
+TEST(Table, KeysWalkInOneOrderWhateverOrderTheyCameIn) {
+    const std::vector<Value> ordered{false, true, -1, 2.5, 10, "", "a", "ab", "b"};
+    const std::vector<std::vector<std::size_t>> arrivals{
+        {0, 1, 2, 3, 4, 5, 6, 7, 8}, {8, 7, 6, 5, 4, 3, 2, 1, 0}, {4, 8, 0, 6, 2, 7, 1, 5, 3}};
+    for (const auto& arrival : arrivals) {
+        const auto table = Table::make();
+        for (const auto index : arrival) table->set(ordered[index], static_cast<double>(index));
+        EXPECT_EQ(keysOf(*table), ordered);
+        for (std::size_t index = 0; index < ordered.size(); ++index) {
+            EXPECT_EQ(table->get(ordered[index]), static_cast<double>(index));
+        }
+        EXPECT_EQ(table->field("ab"), 7);
+        EXPECT_TRUE(table->field("abc").isNil());
+        EXPECT_TRUE(table->get(3).isNil());
+
+        table->set(2.5, "again");
+        table->set("a", Value());
+        table->set("zz", Value());
+        EXPECT_EQ(table->get(2.5), "again");
+        EXPECT_THAT(keysOf(*table), ElementsAre(false, true, -1, 2.5, 10, "", "ab", "b"));
+    }
+}
+
+TEST(Table, TheListHandsItsNumbersToTheKeysAndTakesThemBackInOrder) {
+    const auto table = Table::list({1, 2, 3, 4, 5});
+    for (const Value& key : {Value(3.5), Value(10), Value("x")}) table->set(key, "kept");
+    table->set(2, Value());
+    EXPECT_THAT(table->items(), ElementsAre(1));
+    EXPECT_THAT(keysOf(*table), ElementsAre(3, 3.5, 4, 5, 10, "x"));
+
+    table->set(2, "two");
+    EXPECT_THAT(table->items(), ElementsAre(1, "two", 3, 4, 5));
+    EXPECT_THAT(keysOf(*table), ElementsAre(3.5, 10, "x"));
+}
+
 TEST(Table, DismantlingFreesTablesThatHoldEachOther) {
     auto table = Table::make();
     table->set("inner", Table::list({table}));

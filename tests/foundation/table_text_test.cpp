@@ -104,6 +104,21 @@ TEST(TableText, ReaderAndWriterShareOneLimitOnEntries) {
     EXPECT_FALSE(val_to_str(list));
 }
 
+// Written from the last key to the first: each goes before all the others that the table holds.
+TEST(TableText, AMillionKeysInReverseOrderAreReadWithoutQuadraticTime) {
+    constexpr int count = 1'000'000;
+    std::string text = "{";
+    for (int key = 1; key <= count; ++key) text += "[-" + std::to_string(key) + "]=" + std::to_string(key) + ",";
+    text.back() = '}';
+    const auto table = read(text);
+    ASSERT_TRUE(table) << table.failure().message;
+    const auto& keyed = table->table()->keyed();
+    ASSERT_EQ(keyed.size(), std::size_t{count});
+    EXPECT_EQ(keyed.begin()->first, -count);
+    EXPECT_EQ(keyed.rbegin()->first, -1);
+    EXPECT_EQ(table->table()->get(-12345), 12345);
+}
+
 TEST(TableText, ACycleIsReportedButASharedTableIsWrittenTwice) {
     const auto inner = Table::list({1});
     const auto outer = Table::list({inner, inner});

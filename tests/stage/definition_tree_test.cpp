@@ -58,5 +58,19 @@ TEST(DefinitionTree, FollowsTheTreeAsItChanges) {
     EXPECT_EQ(test.where("sun"), "def.lights.sun");
 }
 
+TEST(DefinitionTree, KeepsWhatAWriteCutsOffUntilItGoesItself) {
+    const auto loop = Table::make();
+    loop->set("self", loop);
+    const std::weak_ptr<Table> watched = loop;
+    {
+        Tree test(Table::record({{"loops", Table::record({{"loop", loop}})}}));
+        test.tree.root()["loops"].table()->set("loop", {});
+        loop->set("extra", Table::list({loop}));
+        EXPECT_FALSE(watched.expired());
+    }
+    EXPECT_EQ(watched.use_count(), 1) << "only the test's own";
+    EXPECT_TRUE(loop->empty()) << "emptied, and so free of itself";
+}
+
 }  // namespace
 }  // namespace storyrt::test

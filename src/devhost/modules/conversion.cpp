@@ -1,5 +1,6 @@
 #include "devhost/modules/conversion.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
@@ -134,6 +135,8 @@ private:
         lua_rawgeti(lua_, found_, static_cast<lua_Integer>(node) + 1);
         const int table = lua_gettop(lua_);
         ordering::pushKeys(lua_, table);
+        // The border can lie beyond what is there, in a list with holes.
+        nodes_[node].table->reserve(std::min(lua_rawlen(lua_, table), lua_rawlen(lua_, table + 1)));
         for (lua_Integer position = 1; lua_rawgeti(lua_, table + 1, position) != LUA_TNIL; ++position) {
             lua_pushvalue(lua_, -1);
             lua_rawget(lua_, table);

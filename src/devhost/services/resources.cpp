@@ -6,13 +6,15 @@ namespace devhost {
 
 void ResourceGroup::destroy() {
     Resources& owner = owner_;
-    if (std::erase(owner.loading_, this) > 0) owner.loadingCount_.reset();
+    if (std::erase(owner.loading_, this) > 0) {
+        for (const Resource& resource : resources_) owner.stopCounting(resource);
+    }
     owner.groups_.erase(place_);  // and this with it
 }
 
 void ResourceGroup::addResource(std::string_view rtti, std::string_view uri) {
     resources_.push_back({std::string(rtti), std::string(uri)});
-    owner_.loadingCount_.reset();
+    if (framesToLoad_ > 0) owner_.startCounting(resources_.back());
 }
 
 void ResourceGroup::prefetch() {
@@ -20,7 +22,7 @@ void ResourceGroup::prefetch() {
     if (framesToLoad_ > 0) return;
     framesToLoad_ = Resources::loadFrames;
     owner_.loading_.push_back(this);
-    owner_.loadingCount_.reset();
+    for (const Resource& resource : resources_) owner_.startCounting(resource);
 }
 
 host::ResourceStatus ResourceGroup::status() const {
@@ -40,30 +42,42 @@ ResourceGroup& Resources::createGroup(std::string_view name) {
 
 void Resources::demand(std::string_view uri) {
     if (isLoaded(uri)) return;
-    loaded_.emplace(uri);
-    loadingCount_.reset();
+    markLoaded(std::string(uri));
     for (ResourceGroup& group : groups_) {
         for (ResourceGroup::Resource& resource : group.resources_) resource.coerced |= resource.uri == uri;
     }
 }
 
 void Resources::advance() {
-    if (loading_.empty()) return;
-    loadingCount_.reset();
     std::erase_if(loading_, [this](ResourceGroup* group) {
         if (--group->framesToLoad_ > 0) return false;
-        for (const ResourceGroup::Resource& resource : group->resources_) loaded_.insert(resource.uri);
+        for (const ResourceGroup::Resource& resource : group->resources_) stopCounting(resource);
+        for (const ResourceGroup::Resource& resource : group->resources_) markLoaded(resource.uri);
         return true;
     });
 }
 
-int Resources::loadingCount() const {
-    if (loadingCount_) return *loadingCount_;
-    int count = 0;
-    for (const ResourceGroup* group : loading_) {
-        for (const ResourceGroup::Resource& resource : group->resources_) count += isLoaded(resource.uri) ? 0 : 1;
-    }
-    return *(loadingCount_ = count);
+void Resources::unload() {
+    loaded_.clear();
+    loadingCount_ = 0;
+    for (const auto& [uri, entries] : loadingEntries_) loadingCount_ += entries;
+}
+
+void Resources::startCounting(const ResourceGroup::Resource& resource) {
+    ++loadingEntries_[resource.uri];
+    if (!isLoaded(resource.uri)) ++loadingCount_;
+}
+
+void Resources::stopCounting(const ResourceGroup::Resource& resource) {
+    const auto entries = loadingEntries_.find(resource.uri);
+    if (--entries->second == 0) loadingEntries_.erase(entries);
+    if (!isLoaded(resource.uri)) --loadingCount_;
+}
+
+void Resources::markLoaded(const std::string& uri) {
+    if (!loaded_.insert(uri).second) return;
+    const auto entries = loadingEntries_.find(uri);
+    if (entries != loadingEntries_.end()) loadingCount_ -= entries->second;
 }
 
 const ResourceGroup* Resources::findGroup(std::string_view name) const {

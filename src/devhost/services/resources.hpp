@@ -1,7 +1,7 @@
 #pragma once
 
 #include <list>
-#include <optional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -56,14 +56,12 @@ public:
     void demand(std::string_view uri);
     void advance();
     /// Forgets what is loaded.
-    void unload() {
-        loaded_.clear();
-        loadingCount_.reset();
-    }
+    void unload();
 
     bool isLoaded(std::string_view uri) const { return loaded_.contains(uri); }
-    /// Of the groups whose prefetch is under way. Every waiting task asks in every frame: it is counted once a change.
-    int loadingCount() const;
+    /// Of the groups whose prefetch is under way, each entry that is not loaded yet. Every waiting task asks in every
+    /// frame, so it is kept up to date as groups start, finish and load rather than counted.
+    int loadingCount() const { return loadingCount_; }
     /// Those that exist, oldest first.
     const std::list<ResourceGroup>& groups() const { return groups_; }
     /// The newest of that name, or null.
@@ -72,11 +70,17 @@ public:
 private:
     friend ResourceGroup;
 
+    void startCounting(const ResourceGroup::Resource& resource);
+    void stopCounting(const ResourceGroup::Resource& resource);
+    void markLoaded(const std::string& uri);
+
     std::list<ResourceGroup> groups_;
     /// Those whose prefetch is under way, so that a frame passes over the many that are done.
     std::vector<ResourceGroup*> loading_;
     std::set<std::string, std::less<>> loaded_;
-    mutable std::optional<int> loadingCount_;  ///< Forgotten whenever what is loading or loaded changes.
+    /// How many entries of the groups under way name each asset, loaded or not.
+    std::map<std::string, int, std::less<>> loadingEntries_;
+    int loadingCount_ = 0;
 };
 
 }  // namespace devhost

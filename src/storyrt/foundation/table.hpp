@@ -36,6 +36,8 @@ public:
     void set(Value key, Value value);
     void append(Value value);
     void clear();
+    /// Room for a list of that many items, so that filling it takes no more memory than it needs.
+    void reserve(std::size_t items) { items_.reserve(items); }
 
     /// The table under `name`, made when something else or nothing is there.
     Table& ensure(std::string_view name);

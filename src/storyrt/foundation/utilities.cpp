@@ -41,20 +41,26 @@ Result<Value> deepcopy(const Value& value) {
     return copyTree(value, ancestry);
 }
 
-TablePtr tablesOf(const Value& value) {
-    auto found = Table::make();
+std::vector<TablePtr> tablesReachedFrom(const Value& value) {
+    std::vector<TablePtr> found;
     std::unordered_set<const Table*> seen;
     const auto add = [&](const Value& entry) {
-        if (entry.table() && seen.insert(entry.table()).second) found->append(entry);
+        if (entry.table() && seen.insert(entry.table()).second) found.push_back(entry.sharedTable());
     };
     add(value);
     // NOLINTNEXTLINE(modernize-loop-convert): the list grows meanwhile.
-    for (std::size_t index = 0; index < found->items().size(); ++index) {
-        const Table& table = *found->items()[index].table();
+    for (std::size_t index = 0; index < found.size(); ++index) {
+        const Table& table = *found[index];
         for (const Value& item : table.items()) add(item);
         for (const auto& entry : table.keyed()) add(entry.second);
     }
     return found;
+}
+
+TablePtr tablesOf(const Value& value) {
+    auto list = Table::make();
+    for (TablePtr& table : tablesReachedFrom(value)) list->append(std::move(table));
+    return list;
 }
 
 Value enforce_type(Value::Kind kind, const Value& value, const Value& fallback) {

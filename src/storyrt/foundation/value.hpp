@@ -81,6 +81,8 @@ public:
     std::optional<double> number() const { return kind_ == Kind::Number ? std::optional(number_) : std::nullopt; }
     const std::string* text() const { return kind_ == Kind::Text ? &text_ : nullptr; }
     Table* table() const { return kind_ == Kind::Table ? table_.get() : nullptr; }
+    /// The table itself, to keep it alive without a `Value` around it; null when it is no table.
+    TablePtr sharedTable() const { return kind_ == Kind::Table ? table_ : nullptr; }
 
     /// An entry of the table, by name or by position from 1. Nil when there is none, or no table.
     const Value& operator[](std::string_view name) const;

@@ -61,7 +61,8 @@ DefinitionTree::DefinitionTree(const Log& log) : log_(log), root_(defaultTree())
 
 DefinitionTree::~DefinitionTree() {
     dismantle(root_);
-    dismantle(tables_);
+    // What the modules made is all there, so emptying each table one by one frees them without recursion.
+    for (const TablePtr& table : tables_) table->clear();
 }
 
 Table& DefinitionTree::category(std::string_view name) {
@@ -72,7 +73,10 @@ Table& DefinitionTree::category(std::string_view name) {
 void DefinitionTree::replace(const host::ModuleGlobals& globals) {
     index_.reset();
     root_ = globals.def.table() ? globals.def : Table::make();
-    tables_ = Table::list({tables_, tablesOf(Table::list({globals.def, globals.debug}))});
+    auto made = tablesReachedFrom(Table::list({globals.def, globals.debug}));
+    // One entry per table, and no room to spare: a story may have tens of thousands of them.
+    tables_.reserve(tables_.size() + made.size() - 1);
+    tables_.insert(tables_.end(), std::next(made.begin()), made.end());
 }
 
 Definition DefinitionTree::findDef(std::string_view name) {

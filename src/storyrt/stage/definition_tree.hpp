@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "storyrt/foundation/definition.hpp"
 #include "storyrt/foundation/nesting_guard.hpp"
@@ -53,7 +54,7 @@ private:
     Value root_;
     /// Every table that the modules made. One that a later write cuts off may hold itself, or nest too deeply to be
     /// freed by recursion, so it stays until the tree is dismantled.
-    Value tables_;
+    std::vector<TablePtr> tables_;
     std::optional<Index> index_;
     std::map<std::string, Switch, std::less<>> switches_;
     NestingGuard selectorGuard_;
