@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -89,10 +90,12 @@ public:
     }
 
     Value read(int index) {
-        lua_newtable(lua_);
+        lua_newtable(lua_);  // found_
+        lua_newtable(lua_);  // keys_
+        lua_newtable(lua_);  // scratch_
         Value root = take(index, 0, {});
         for (std::size_t node = 0; node < nodes_.size(); ++node) fill(node);
-        lua_pop(lua_, 1);
+        lua_pop(lua_, 3);
         nodes_.clear();
         return root;
     }
@@ -134,10 +137,11 @@ private:
     void fill(std::size_t node) {
         lua_rawgeti(lua_, found_, static_cast<lua_Integer>(node) + 1);
         const int table = lua_gettop(lua_);
-        ordering::pushKeys(lua_, table);
+        const lua_Integer count = ordering::listKeys(lua_, table, keys_, scratch_);
         // The border can lie beyond what is there, in a list with holes.
-        nodes_[node].table->reserve(std::min(lua_rawlen(lua_, table), lua_rawlen(lua_, table + 1)));
-        for (lua_Integer position = 1; lua_rawgeti(lua_, table + 1, position) != LUA_TNIL; ++position) {
+        nodes_[node].table->reserve(std::min<std::size_t>(lua_rawlen(lua_, table), count));
+        for (lua_Integer position = 1; position <= count; ++position) {
+            lua_rawgeti(lua_, keys_, position);
             lua_pushvalue(lua_, -1);
             lua_rawget(lua_, table);
             takeEntry(node);
@@ -185,7 +189,11 @@ private:
     lua_State* lua_;
     const storyrt::Log& log_;
     int found_;  ///< The stack index of the list of Lua tables, which runs parallel to `nodes_`.
-    std::vector<Node> nodes_;
+    /// Of the lists of each table's keys, made once for all of them so that reading leaves no garbage.
+    int keys_ = found_ + 1;
+    int scratch_ = found_ + 2;
+    /// It grows by pieces, as a copy would double what a large tree takes while it is read.
+    std::deque<Node> nodes_;
     std::unordered_map<const void*, std::size_t> nodeOf_;
     int warnings_ = 0;
 };

@@ -47,10 +47,9 @@ bool itemPrecedes(lua_State* lua) {
     return precedes;
 }
 
-/// Replaces the list on top of the stack by a sorted one. Merging, unlike the standard sorts, stays within bounds
-/// under a comparison that contradicts itself.
-void sortList(lua_State* lua, std::size_t count, Precedes precedes) {
-    const int list = lua_gettop(lua);
+/// The positions of the list at `list` in sorted order. Merging, unlike the standard sorts, stays within bounds under a
+/// comparison that contradicts itself.
+std::vector<lua_Integer> sortedOrder(lua_State* lua, int list, std::size_t count, Precedes precedes) {
     const auto compare = [&](lua_Integer a, lua_Integer b) {
         Budget::of(lua).charge(lua, 1);
         lua_rawgeti(lua, list, a);
@@ -69,13 +68,24 @@ void sortList(lua_State* lua, std::size_t count, Precedes precedes) {
         }
         order.swap(merged);
     }
+    return order;
+}
 
-    lua_createtable(lua, static_cast<int>(count), 0);
+/// Writes the entries of the list at `from` into the list at `into` in that order.
+void copyInOrder(lua_State* lua, int from, const std::vector<lua_Integer>& order, int into) {
     lua_Integer position = 0;
     for (const lua_Integer source : order) {
-        lua_rawgeti(lua, list, source);
-        lua_rawseti(lua, -2, ++position);
+        lua_rawgeti(lua, from, source);
+        lua_rawseti(lua, into, ++position);
     }
+}
+
+/// Replaces the list on top of the stack by a sorted one.
+void sortList(lua_State* lua, std::size_t count, Precedes precedes) {
+    const int list = lua_gettop(lua);
+    const auto order = sortedOrder(lua, list, count, precedes);
+    lua_createtable(lua, static_cast<int>(count), 0);
+    copyInOrder(lua, list, order, list + 1);
     lua_replace(lua, list);
 }
 
@@ -126,6 +136,26 @@ void pushKeys(lua_State* lua, int table) {
         lua_rawseti(lua, -3, ++count);
     }
     sortList(lua, static_cast<std::size_t>(count), keyPrecedes);
+}
+
+lua_Integer listKeys(lua_State* lua, int table, int keys, int scratch) {
+    table = lua_absindex(lua, table);
+    keys = lua_absindex(lua, keys);
+    scratch = lua_absindex(lua, scratch);
+    lua_Integer count = 0;
+    for (lua_pushnil(lua); lua_next(lua, table) != 0;) {
+        lua_pop(lua, 1);
+        lua_pushvalue(lua, -1);
+        lua_rawseti(lua, scratch, ++count);
+    }
+    for (lua_Integer beyond = count + 1; lua_rawgeti(lua, keys, beyond) != LUA_TNIL; ++beyond) {
+        lua_pop(lua, 1);
+        lua_pushnil(lua);
+        lua_rawseti(lua, keys, beyond);
+    }
+    lua_pop(lua, 1);
+    copyInOrder(lua, scratch, sortedOrder(lua, scratch, static_cast<std::size_t>(count), keyPrecedes), keys);
+    return count;
 }
 
 int next(lua_State* lua) {

@@ -22,8 +22,7 @@ public:
 
     /// Binds the source, the last of its state's so far, noting the local names that it gives slots.
     template <class Outcome>
-    void bind(CallSource& source, const Declarations<Outcome>& declarations, const Scopes& variables,
-              const Log& log) {
+    void bind(CallSource& source, const Declarations<Outcome>& declarations, const Scopes& variables, const Log& log) {
         variables.locals.noteSlotsIn(&bound_.emplace_back());
         source.bind(declarations, variables, log, memory_);
         variables.locals.noteSlotsIn(nullptr);
