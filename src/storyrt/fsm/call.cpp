@@ -31,7 +31,9 @@ std::optional<std::string_view> Arguments::findText(std::size_t index) const {
     const Value& value = arg(index);
     if (value.text()) return *value.text();
     if (value.number()) {
-        auto& spelled = site_.remembered.numbersAsText[index];
+        auto& numbers = site_.remembered.numbersAsText;
+        if (!numbers) numbers = std::make_unique<std::map<std::size_t, std::string>>();
+        auto& spelled = (*numbers)[index];
         if (spelled.empty()) spelled = toText(value);
         return spelled;
     }

@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,7 +24,8 @@ struct CallSite {
     /// What reading the arguments leaves behind, for every later call from the place.
     struct Remembered {
         std::bitset<maxArguments> reported;  ///< The arguments whose wrong kind has been warned of.
-        std::map<std::size_t, std::string> numbersAsText;
+        /// Made by the first number read as a text: few places do that.
+        std::unique_ptr<std::map<std::size_t, std::string>> numbersAsText;
     };
 
     const Definition& entry;  ///< The key and the argument list in the state's definition.

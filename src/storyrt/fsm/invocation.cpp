@@ -16,6 +16,7 @@ std::vector<Value> readArguments(const Definition& entry) {
     while (count > 0 && list->at(count).isNil()) --count;
 
     std::vector<Value> arguments;
+    arguments.reserve(count);
     for (std::size_t position = 1; position <= count; ++position) arguments.push_back(list->at(position));
     return arguments;
 }
