@@ -74,7 +74,7 @@ struct Reaction {
 };
 
 /// What a state does, as its definition describes it. It never changes once it is read, and states that are defined
-/// alike share it, whichever machines have them.
+/// alike, perhaps but for the arguments of their calls, share it, whichever machines have them.
 struct StatePlan {
     explicit StatePlan(std::pmr::memory_resource& kept) : memory(kept) {}
     StatePlan(const StatePlan&) = delete;

@@ -24,7 +24,8 @@ public:
         : context_(context), events_(events), budget_(budget), memory_(memory), plans_(memory), works_(memory) {}
 
     /// Fills `state` from its raw definition, but for the `destinations` of its transitions. The local variables that
-    /// it names get their slots in `locals`. A state defined like one read before shares that one's plan.
+    /// it names get their slots in `locals`. A state defined like one read before, perhaps but for the arguments of
+    /// its calls, shares that one's plan.
     void read(StateDef& state, Variables& locals);
 
     ContentBudget& budget() { return budget_; }

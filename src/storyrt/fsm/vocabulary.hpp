@@ -27,7 +27,7 @@ public:
     bool immediate() const { return immediate_; }
 
     Outcome operator()(const Call& call) const;
-    /// The work for arguments that never change, as a state's definition gives them. States defined alike share it,
+    /// The work for arguments that never change, as a state's definition gives them. Places that bind alike share it,
     /// whichever tables hold them. It refers to this declaration.
     BoundWork<Outcome> bind(const Arguments& arguments, const Scopes& variables,
                             std::pmr::memory_resource& memory) const;
@@ -51,8 +51,9 @@ public:
     void add(std::string_view key, const Header& header, std::vector<Parameter> parameters, Work work);
 
     /// For what runs in every frame. `prepare(arguments, variables)` is called when a state that names the key is read:
-    /// it reads the arguments, gives the names their slots in `variables`, and returns the work. States defined alike
-    /// share that work, whichever tables hold them, so it keeps only what it has read and the slots it was given.
+    /// it reads the arguments, gives the names their slots in `variables`, and returns the work. Places that give the
+    /// same arguments and slots share that work, whichever tables hold them, so it keeps only what it has read and the
+    /// slots it was given.
     template <class Prepare>
     void addPrepared(std::string_view key, const Header& header, std::vector<Parameter> parameters, Prepare prepare) {
         Work unprepared = [prepare](const Call& call) { return prepare(call, call.variables())(call); };
