@@ -24,7 +24,8 @@ TaskId Scheduler::schedule(double delay, std::function<void()> func, TaskOrigin 
 TaskId Scheduler::scheduleWaiting(double delay, Wait wait, std::function<void()> then, TaskOrigin origin) {
     if (!wait) return schedule(delay, std::move(then), origin);
     if (!tasks_) tasks_ = std::make_shared<TaskList>(context_, name());
-    return added(timer_.localtime + delay, tasks_->add(timer_.localtime + delay, std::move(then), origin, std::move(wait)));
+    return added(timer_.localtime + delay,
+                 tasks_->add(timer_.localtime + delay, std::move(then), origin, std::move(wait)));
 }
 
 void Scheduler::remove(TaskId id) {
