@@ -18,6 +18,8 @@ public:
           run_([](const void* kept, const Call& call) -> Outcome { return (*static_cast<const Work*>(kept))(call); }) {}
 
     Outcome operator()(const Call& call) const { return run_(work_.get(), call); }
+    /// Asks memory for what the work keeps, without waiting for it.
+    void prefetch() const { __builtin_prefetch(work_.get()); }
 
 private:
     std::shared_ptr<const void> work_;

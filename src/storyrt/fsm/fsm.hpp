@@ -123,6 +123,9 @@ private:
     void prefetchState() const {
         if (currstate_) currstate_->prefetch();
     }
+    void prefetchWorks() const {
+        if (currstate_) currstate_->prefetchWorks();
+    }
     void deliver(Event event);
     void setMuted(bool muted);
     bool canPrefetch(std::string_view state);

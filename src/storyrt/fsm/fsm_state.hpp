@@ -70,7 +70,13 @@ private:
         const auto* hot = reinterpret_cast<const char*>(this);
         for (const char* line = hot; line < reinterpret_cast<const char*>(&vars_); line += 64) __builtin_prefetch(line);
         __builtin_prefetch(&def_);
-        __builtin_prefetch(sources_.data());
+        if (!ownWorks_) return;
+        for (const CallSource& source : sources_) __builtin_prefetch(&source.work);
+    }
+    /// The works of its own sources, once `prefetch` has brought the sources.
+    void prefetchWorks() const {
+        if (!ownWorks_) return;
+        for (const CallSource& source : sources_) source.prefetchWork();
     }
     /// `frameTime` is the engine's, which the scheduler's clock follows whatever `dt` is.
     void onUpdate(double dt, double frameTime);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -24,6 +25,14 @@ struct CallSource {
     void bind(const Declarations<Outcome>& declarations, const Scopes& variables, const Log& log,
               std::pmr::memory_resource& memory);
 
+    /// Asks memory for the work of this source, which is far from the state, without waiting for it.
+    void prefetchWork() const {
+        std::visit(
+            [](const auto& prepared) {
+                if constexpr (!std::is_same_v<std::decay_t<decltype(prepared)>, std::monostate>) prepared.prefetch();
+            },
+            work);
+    }
     template <class Outcome>
     const BoundWork<Outcome>& prepared() const {
         return std::get<BoundWork<Outcome>>(work);

@@ -102,9 +102,16 @@ void Machines::update() {
     // By number, as the list may grow meanwhile.
     const auto& machines = ensemble->machines;
     for (std::size_t number = 0; number < machines.size(); ++number) {
-        // Machines lie apart: each fetches its own hot data, and then its state's, a few turns before its own.
-        if (number + 2 * prefetchDistance < machines.size()) machines[number + 2 * prefetchDistance]->prefetch();
-        if (number + prefetchDistance < machines.size()) machines[number + prefetchDistance]->prefetchState();
+        // Machines lie apart: each asks memory for its own hot data, then for its state's, then for the works of its
+        // calls, a few turns before its own.
+        const auto ahead = [&](std::size_t turns) -> const FSM* {
+            return number + turns * prefetchDistance < machines.size()
+                       ? machines[number + turns * prefetchDistance].get()
+                       : nullptr;
+        };
+        if (const FSM* machine = ahead(3)) machine->prefetch();
+        if (const FSM* machine = ahead(2)) machine->prefetchState();
+        if (const FSM* machine = ahead(1)) machine->prefetchWorks();
         machines[number]->tick();
     }
 }
