@@ -15,15 +15,22 @@ Scheduler::Scheduler(std::string name, Scheduler& parent, double freq) : Schedul
     });
 }
 
+Scheduler::~Scheduler() {
+    if (self_) *self_ = nullptr;
+    if (!tasks_) return;
+    tasks_->noteNextDueIn(nullptr);
+    reset();
+}
+
 TaskId Scheduler::schedule(double delay, std::function<void()> func, TaskOrigin origin) {
     if (!func) return noTask;
-    if (!tasks_) tasks_ = std::make_shared<TaskList>(context_, name());
+    if (!tasks_) makeTasks();
     return added(timer_.localtime + delay, tasks_->add(timer_.localtime + delay, std::move(func), origin));
 }
 
 TaskId Scheduler::scheduleWaiting(double delay, Wait wait, std::function<void()> then, TaskOrigin origin) {
     if (!wait) return schedule(delay, std::move(then), origin);
-    if (!tasks_) tasks_ = std::make_shared<TaskList>(context_, name());
+    if (!tasks_) makeTasks();
     return added(timer_.localtime + delay,
                  tasks_->add(timer_.localtime + delay, std::move(then), origin, std::move(wait)));
 }
@@ -84,11 +91,14 @@ std::size_t Scheduler::taskCount() const {
 void Scheduler::runDueTasks() {
     // A task may destroy this scheduler.
     const std::shared_ptr<TaskList> tasks = tasks_;
-    const auto alive = self();
-    // Tasks that the walk adds lower it again.
+    // The walk lowers it again, as do the tasks that it adds.
     nextDue_ = std::numeric_limits<double>::infinity();
-    const double next = tasks->walk(timer_.localtime);
-    if (*alive) nextDue_ = std::min(nextDue_, next);
+    tasks->walk(timer_.localtime);
+}
+
+void Scheduler::makeTasks() {
+    tasks_ = std::make_shared<TaskList>(context_, name());
+    tasks_->noteNextDueIn(&nextDue_);
 }
 
 TaskId Scheduler::added(double time, TaskId id) {

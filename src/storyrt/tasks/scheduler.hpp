@@ -39,10 +39,7 @@ public:
 
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
-    ~Scheduler() {
-        if (self_) *self_ = nullptr;
-        if (tasks_) reset();
-    }
+    ~Scheduler();
 
     /// Seconds until a waiting task asks again, or nothing once its waiting is over.
     using Wait = std::function<std::optional<double>()>;
@@ -96,6 +93,7 @@ public:
 
 private:
     void runDueTasks();
+    void makeTasks();
     /// Notes when the task that `add` gave is due.
     TaskId added(double time, TaskId id);
     /// Points to this scheduler for as long as it lives.

@@ -82,7 +82,7 @@ void TaskList::clear() {
     closeGaps();
 }
 
-double TaskList::walk(double now) {
+void TaskList::walk(double now) {
     if (!sorted_ && walks_ == 0) sort();
     ++walks_;
     Fiber::Exceptions& exceptions = Fiber::Exceptions::ofThisThread();
@@ -97,11 +97,10 @@ double TaskList::walk(double now) {
     }
     --walks_;
     closeGaps();
-    double next = std::numeric_limits<double>::infinity();
+    if (!nextDue_) return;
     for (const Slot& slot : slots_) {
-        if (slot && !slot->suspended && slot->time < next) next = slot->time;
+        if (slot && !slot->suspended && slot->time < *nextDue_) *nextDue_ = slot->time;
     }
-    return next;
 }
 
 std::vector<TaskList::Slot>::iterator TaskList::slotOf(TaskId id) {

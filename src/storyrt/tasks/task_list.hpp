@@ -44,9 +44,12 @@ public:
     void clear();
     std::size_t size() const { return size_; }
 
-    /// Resumes the tasks that were due before `now`, each once. Gives the earliest time at which one that is not
-    /// suspended is due after that.
-    double walk(double now);
+    /// Resumes the tasks that were due before `now`, each once, and lowers what `noteNextDueIn` gave to the earliest
+    /// time at which one that is not suspended is due after that.
+    void walk(double now);
+    /// The scheduler that holds the list gives where it keeps that time, and takes it back when it goes: a task may
+    /// destroy it during a walk.
+    void noteNextDueIn(double* nextDue) { nextDue_ = nextDue; }
     void logTraces() const;
 
 private:
@@ -75,6 +78,7 @@ private:
     int walks_ = 0;
     bool sorted_ = true;
     bool overrun_ = false;  ///< A task has been refused.
+    double* nextDue_ = nullptr;
 };
 
 }  // namespace storyrt
