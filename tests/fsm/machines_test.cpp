@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "storyrt/foundation/table.hpp"
@@ -262,6 +264,15 @@ TEST_F(MachinesTest, StatesThatDifferOnlyInTheArgumentsOfTheirCallsShareAPlan) {
     EXPECT_TRUE(machine("Two").vars.get("v").isNil());
     EXPECT_EQ(machine("Three").vars.get("v"), 3);
     EXPECT_EQ(machine("Long").vars.get("v"), std::string(200, 'x'));
+}
+
+TEST_F(MachinesTest, PlacesShareAWorkOnlyForArgumentsTheSameToTheLastBit) {
+    play(R"(local function s(value) return {actions = {on("begin", {"setLocalVariableOp", {"v", "Set", value}})}} end
+            machine("Plus", {s = s(0.0)}, "s")
+            machine("Minus", {s = s(-0.0)}, "s"))");
+    EXPECT_EQ(machine("Plus").findState("s")->plan, machine("Minus").findState("s")->plan);
+    EXPECT_FALSE(std::signbit(*machine("Plus").vars.get("v").number()));
+    EXPECT_TRUE(std::signbit(*machine("Minus").vars.get("v").number()));
 }
 
 TEST_F(MachinesTest, KeepingStatesToShareTakesMemoryInProportionToThem) {

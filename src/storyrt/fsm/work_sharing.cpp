@@ -1,8 +1,22 @@
 #include "storyrt/fsm/work_sharing.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace storyrt {
+namespace {
+
+/// The same to the last bit: 0 and -0 are different arguments, and so are two tables that hold the same.
+bool same(const Value& argument, const Value& other) {
+    const auto number = argument.number();
+    const auto otherNumber = other.number();
+    if (number && otherNumber)
+        return std::bit_cast<std::uint64_t>(*number) == std::bit_cast<std::uint64_t>(*otherNumber);
+    return argument == other;
+}
+
+}  // namespace
 
 void WorkSharing::finish(StateDef& state, const Variables& locals) {
     auto& kept = kept_[state.plan.get()];
@@ -26,7 +40,8 @@ bool WorkSharing::boundAlike(const StateDef& state, const Bound& earlier) const 
     for (std::size_t index = 0; index < sources.size(); ++index) {
         const CallSource& source = sources[index];
         const CallSource& other = others[index];
-        if (!source.declaration || source.declaration != other.declaration || source.arguments != other.arguments)
+        if (!source.declaration || source.declaration != other.declaration ||
+            !std::ranges::equal(source.arguments, other.arguments, same))
             return false;
         for (const auto& [name, slot] : bound_[index]) {
             if (earlier.locals->names().find(name) != slot) return false;

@@ -9,8 +9,9 @@
 namespace storyrt {
 
 /// Lets the sources of states that share a plan share the work prepared from their arguments too, where each bound
-/// the same: the same declaration, equal arguments (a table only to itself) and the same slots for the local names
-/// that it gave slots. Tables that are alike then call one work for each place, which stays in the caches.
+/// the same: the same declaration, the same arguments (numbers to the last bit, a table only to itself) and the same
+/// slots for the local names that it gave slots. Tables that are alike then call one work for each place, which stays
+/// in the caches.
 ///
 /// Each source is still bound, and warns of its own arguments; the work that an earlier one replaces is given back.
 class WorkSharing {
