@@ -1,5 +1,6 @@
 #include "storyrt/foundation/table.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace storyrt {
@@ -60,6 +61,30 @@ TEST(Table, TheListHandsItsNumbersToTheKeysAndTakesThemBackInOrder) {
     table->set(2, "two");
     EXPECT_THAT(table->items(), ElementsAre(1, "two", 3, 4, 5));
     EXPECT_THAT(keysOf(*table), ElementsAre(3.5, 10, "x"));
+}
+
+// Few keys lie in a row and many in a tree: the table behaves alike on both sides of the line, and across it.
+TEST(Table, KeysKeepTheirOrderAndValuesAsTheTableOutgrowsItsRow) {
+    constexpr int count = 3 * Keyed::mostInRow;
+    std::vector<Value> ordered;
+    for (int key = 0; key < count; ++key) ordered.emplace_back(fmt::format("k{:03}", key));
+    const auto table = Table::make();
+    for (int step = 0; step < count; ++step) {
+        const int key = step * 7 % count;  // 7 and the count share no factor: each key comes once, out of order
+        table->set(ordered[key], key);
+        table->set(ordered[key], -key);
+    }
+    EXPECT_EQ(keysOf(*table), ordered);
+    EXPECT_EQ(table->field("k042"), -42);
+
+    const Table copy = *table;
+    for (int key = 0; key < count; key += 2) table->set(ordered[key], Value());
+    ASSERT_EQ(table->keyed().size(), std::size_t{count / 2});
+    EXPECT_EQ(table->keyed().begin()->first, "k001");
+    EXPECT_EQ(table->keyed().rbegin()->first, ordered.back());
+    EXPECT_TRUE(table->field("k042").isNil());
+    EXPECT_EQ(copy.field("k042"), -42);
+    EXPECT_EQ(copy.keyed().size(), std::size_t{count});
 }
 
 TEST(Table, DismantlingFreesTablesThatHoldEachOther) {

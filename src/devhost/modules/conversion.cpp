@@ -139,7 +139,8 @@ private:
         const int table = lua_gettop(lua_);
         const lua_Integer count = ordering::listKeys(lua_, table, keys_, scratch_);
         // The border can lie beyond what is there, in a list with holes.
-        nodes_[node].table->reserve(std::min<std::size_t>(lua_rawlen(lua_, table), count));
+        const auto items = std::min<std::size_t>(lua_rawlen(lua_, table), count);
+        nodes_[node].table->reserve(items, count - items);
         for (lua_Integer position = 1; position <= count; ++position) {
             lua_rawgeti(lua_, keys_, position);
             lua_pushvalue(lua_, -1);

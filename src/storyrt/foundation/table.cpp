@@ -1,7 +1,6 @@
 #include "storyrt/foundation/table.hpp"
 
 #include <cmath>
-#include <functional>
 
 namespace storyrt {
 namespace {
@@ -23,24 +22,6 @@ Value keyOf(std::size_t position) {
 
 }  // namespace
 
-bool Table::KeyOrder::operator()(const Value& a, const Value& b) const {
-    if (a.kind() != b.kind()) return a.kind() < b.kind();
-    switch (a.kind()) {
-        case Value::Kind::Boolean: return a.boolean() < b.boolean();
-        case Value::Kind::Number: return a.number() < b.number();
-        case Value::Kind::Text: return *a.text() < *b.text();
-        default: return std::less<>()(a.table(), b.table());
-    }
-}
-
-bool Table::KeyOrder::operator()(const Value& a, std::string_view b) const {
-    return a.text() ? *a.text() < b : a.kind() < Value::Kind::Text;
-}
-
-bool Table::KeyOrder::operator()(std::string_view a, const Value& b) const {
-    return b.text() ? a < *b.text() : Value::Kind::Text < b.kind();
-}
-
 TablePtr Table::list(std::initializer_list<Value> values) {
     auto table = make();
     std::size_t position = 0;
@@ -56,13 +37,13 @@ TablePtr Table::record(std::initializer_list<std::pair<Value, Value>> entries) {
 
 const Value& Table::get(const Value& key) const {
     if (const auto position = positionOf(key, items_.size())) return items_[position - 1];
-    const auto entry = isUsableKey(key) ? keyed_.find(key) : keyed_.end();
-    return entry == keyed_.end() ? Value::nil() : entry->second;
+    const Value* found = isUsableKey(key) ? keyed_.find(key) : nullptr;
+    return found ? *found : Value::nil();
 }
 
 const Value& Table::field(std::string_view name) const {
-    const auto entry = keyed_.find(name);
-    return entry == keyed_.end() ? Value::nil() : entry->second;
+    const Value* found = keyed_.find(name);
+    return found ? *found : Value::nil();
 }
 
 const Value& Table::at(std::size_t position) const {
@@ -77,13 +58,13 @@ void Table::set(Value key, Value value) {
     } else if (position == 0 && value.isNil()) {
         keyed_.erase(key);
     } else if (position == 0) {
-        keyed_.insert_or_assign(std::move(key), std::move(value));
+        keyed_.assign(std::move(key), std::move(value));
     } else if (!value.isNil()) {
         items_[position - 1] = std::move(value);
     } else {
         // The list now ends at the gap; what followed it goes on under its number.
         for (auto later = position; later < items_.size(); ++later) {
-            keyed_.emplace(keyOf(later + 1), std::move(items_[later]));
+            keyed_.assign(keyOf(later + 1), std::move(items_[later]));
         }
         items_.resize(position - 1);
     }
@@ -92,7 +73,11 @@ void Table::set(Value key, Value value) {
 void Table::append(Value value) {
     if (value.isNil()) return;
     items_.push_back(std::move(value));
-    while (auto follower = keyed_.extract(keyOf(items_.size() + 1))) items_.push_back(std::move(follower.mapped()));
+    while (!keyed_.empty()) {
+        Value follower = keyed_.take(keyOf(items_.size() + 1));
+        if (follower.isNil()) return;
+        items_.push_back(std::move(follower));
+    }
 }
 
 void Table::clear() {

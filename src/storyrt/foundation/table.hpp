@@ -1,10 +1,10 @@
 #pragma once
 
 #include <initializer_list>
-#include <map>
 #include <utility>
 #include <vector>
 
+#include "storyrt/foundation/keyed.hpp"
 #include "storyrt/foundation/value.hpp"
 
 namespace storyrt {
@@ -13,15 +13,6 @@ namespace storyrt {
 /// It never holds nil: storing nil removes the entry.
 class Table {
 public:
-    /// Truth values, then numbers, then texts byte by byte, then tables: walks over a table repeat exactly.
-    struct KeyOrder {
-        using is_transparent = void;
-        bool operator()(const Value& a, const Value& b) const;
-        bool operator()(const Value& a, std::string_view b) const;
-        bool operator()(std::string_view a, const Value& b) const;
-    };
-    using Keyed = std::map<Value, Value, KeyOrder>;
-
     static TablePtr make() { return std::make_shared<Table>(); }
     /// The values at the positions 1, 2, 3 ...; a nil leaves its position empty.
     static TablePtr list(std::initializer_list<Value> values);
@@ -36,8 +27,12 @@ public:
     void set(Value key, Value value);
     void append(Value value);
     void clear();
-    /// Room for a list of that many items, so that filling it takes no more memory than it needs.
-    void reserve(std::size_t items) { items_.reserve(items); }
+    /// Room for a list of that many items and for that many other entries, so that filling it takes no more memory
+    /// than it needs.
+    void reserve(std::size_t items, std::size_t keyed = 0) {
+        items_.reserve(items);
+        keyed_.reserve(keyed);
+    }
 
     /// The table under `name`, made when something else or nothing is there.
     Table& ensure(std::string_view name);
