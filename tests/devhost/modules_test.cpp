@@ -213,7 +213,13 @@ TEST_F(Modules, ErrorsWithoutALineSayWhatWasRead) {
 TEST_F(Modules, SlowInstructionsAndRepeatedTextsAreBoundedToo) {
     Sandbox bounded = sandbox({.steps = 1'000'000'000'000, .memoryBytes = 16 << 20, .processorSeconds = 0.2});
     EXPECT_THAT(bounded.runLine("a = ('x'):rep(1e6); while a <= a do end").failure().message, HasSubstr("too long"));
-    EXPECT_THAT(bounded.runLine("local t = {}; t.t = t; for i = 1, 99 do t[i] = a end return t").failure().message,
+    // A text that the result holds many times is kept once, as in Lua; texts that differ count each.
+    const auto repeated = bounded.runLine("local t = {}; t.t = t; for i = 1, 99 do t[i] = a end return t");
+    ASSERT_TRUE(repeated) << repeated.failure().message;
+    EXPECT_EQ(repeated->table()->items().size(), 99u);
+    EXPECT_EQ(repeated->table()->at(1).text(), repeated->table()->at(99).text());
+    dismantle(*repeated);
+    EXPECT_THAT(bounded.runLine("local t = {}; for i = 1, 99 do t[i] = a .. i end return t").failure().message,
                 HasSubstr("memory"));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -115,10 +116,7 @@ private:
         switch (lua_type(lua_, index)) {
             case LUA_TBOOLEAN: return lua_toboolean(lua_, index) != 0;
             case LUA_TNUMBER: return lua_tonumber(lua_, index);
-            case LUA_TSTRING:
-                // Lua shares a text among all its uses; a `Value` does not.
-                Budget::of(lua_).chargeMemory(lua_, lua_rawlen(lua_, index), [&] { return place(parent, key); });
-                return textAt(lua_, index);
+            case LUA_TSTRING: return takeText(index, parent, key);
             case LUA_TTABLE: return takeTable(index, parent, key);
             default: return {};
         }
@@ -132,6 +130,15 @@ private:
             nodes_.push_back({Table::make(), parent, key});
         }
         return nodes_[entry->second].table;
+    }
+
+    /// Lua keeps each text once, and so do the values made of them.
+    Value takeText(int index, std::size_t parent, const Value& key) {
+        const std::string_view text = textAt(lua_, index);
+        if (const auto known = texts_.find(text); known != texts_.end()) return known->second;
+        Budget::of(lua_).chargeMemory(lua_, text.size(), [&] { return place(parent, key); });
+        const Value made = text;
+        return texts_.emplace(*made.text(), made).first->second;
     }
 
     void fill(std::size_t node) {
@@ -196,6 +203,8 @@ private:
     /// It grows by pieces, as a copy would double what a large tree takes while it is read.
     std::deque<Node> nodes_;
     std::unordered_map<const void*, std::size_t> nodeOf_;
+    /// Each viewed in its value.
+    std::unordered_map<std::string_view, Value> texts_;
     int warnings_ = 0;
 };
 

@@ -47,7 +47,8 @@ Value::Value(TablePtr table) {
 
 void Value::copyShared(const Value& other) {
     if (kind_ == Kind::Text) {
-        new (&text_) std::string(other.text_);
+        text_ = other.text_;
+        text_->holders.fetch_add(1, std::memory_order_relaxed);
     } else {
         new (&table_) TablePtr(other.table_);
     }
@@ -55,7 +56,9 @@ void Value::copyShared(const Value& other) {
 
 void Value::assignShared(const Value& other) {
     if (kind_ == Kind::Text) {
-        text_ = other.text_;
+        if (text_ == other.text_) return;
+        destroyShared();
+        copyShared(other);
     } else {
         table_ = other.table_;
     }
@@ -63,7 +66,8 @@ void Value::assignShared(const Value& other) {
 
 void Value::moveShared(Value&& other) noexcept {
     if (kind_ == Kind::Text) {
-        new (&text_) std::string(std::move(other.text_));
+        text_ = other.text_;
+        other.kind_ = Kind::Nil;
     } else {
         new (&table_) TablePtr(std::move(other.table_));
     }
@@ -71,7 +75,7 @@ void Value::moveShared(Value&& other) noexcept {
 
 void Value::destroyShared() noexcept {
     if (kind_ == Kind::Text) {
-        text_.~basic_string();
+        if (text_->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete text_;
     } else {
         table_.~TablePtr();
     }
@@ -83,7 +87,7 @@ bool Value::operator==(const Value& other) const {
         case Kind::Nil: return true;
         case Kind::Boolean: return boolean_ == other.boolean_;
         case Kind::Number: return number_ == other.number_;
-        case Kind::Text: return text_ == other.text_;
+        case Kind::Text: return text_ == other.text_ || text_->text == other.text_->text;
         case Kind::Table: return table_ == other.table_;
     }
     return false;

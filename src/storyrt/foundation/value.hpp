@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -13,7 +14,7 @@ class Table;
 using TablePtr = std::shared_ptr<Table>;
 
 /// A piece of open data, as found in definitions, arguments, variables and saves.
-/// Copies of a value share its table.
+/// Copies of a value share its table, and its text, which never changes.
 class Value {
 public:
     enum class Kind : std::uint8_t { Nil, Boolean, Number, Text, Table };
@@ -23,7 +24,7 @@ public:
     Value(Boolean boolean) : boolean_(boolean), kind_(Kind::Boolean) {}
     Value(double number) : number_(number), kind_(Kind::Number) {}
     Value(int number) : Value(static_cast<double>(number)) {}
-    Value(std::string text) : text_(std::move(text)), kind_(Kind::Text) {}
+    Value(std::string text) : text_(new SharedText(std::move(text))), kind_(Kind::Text) {}
     Value(std::string_view text) : Value(std::string(text)) {}
     Value(const char* text) : Value(std::string(text)) {}
     /// Null gives nil.
@@ -79,7 +80,7 @@ public:
     /// The content, when it is of that kind.
     std::optional<bool> boolean() const { return kind_ == Kind::Boolean ? std::optional(boolean_) : std::nullopt; }
     std::optional<double> number() const { return kind_ == Kind::Number ? std::optional(number_) : std::nullopt; }
-    const std::string* text() const { return kind_ == Kind::Text ? &text_ : nullptr; }
+    const std::string* text() const { return kind_ == Kind::Text ? &text_->text : nullptr; }
     Table* table() const { return kind_ == Kind::Table ? table_.get() : nullptr; }
     /// The table itself, to keep it alive without a `Value` around it; null when it is no table.
     TablePtr sharedTable() const { return kind_ == Kind::Table ? table_ : nullptr; }
@@ -95,13 +96,20 @@ public:
     static const Value& nil();
 
 private:
+    /// A text and the count of the values that hold it, which any thread may copy.
+    struct SharedText {
+        explicit SharedText(std::string given) : text(std::move(given)) {}
+        const std::string text;
+        std::atomic<std::size_t> holders{1};
+    };
+
     bool isScalar() const { return kind_ < Kind::Text; }
     void copyScalar(const Value& other) {
         if (kind_ == Kind::Boolean) boolean_ = other.boolean_;
         if (kind_ == Kind::Number) number_ = other.number_;
     }
     void copyShared(const Value& other);
-    /// Of the same kind: a text keeps its memory where it can.
+    /// Of the same kind.
     void assignShared(const Value& other);
     void moveShared(Value&& other) noexcept;
     void destroyShared() noexcept;
@@ -109,7 +117,7 @@ private:
     union {
         bool boolean_;
         double number_;
-        std::string text_;
+        SharedText* text_;
         TablePtr table_;
     };
     Kind kind_ = Kind::Nil;

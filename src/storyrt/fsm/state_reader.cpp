@@ -200,7 +200,7 @@ std::vector<Definition> StateReader::readCalls(const Definition& definition, std
     } else if (const Definition single = definition[singleKey]; single && budget_.afford(single, 1)) {
         calls.push_back(single);
     }
-    // Each call keeps a copy of its texts.
+    // A call counts its texts too.
     const auto unaffordable = std::find_if_not(calls.begin(), calls.end(), [this](const Definition& call) {
         return budget_.afford(call, textWeightOfCall(call.value()));
     });
