@@ -94,7 +94,7 @@ private:
     Value argument(const Value& row) {
         const Value& type = row["type"];
         if (choices_.oneIn(12) || type.isNil()) return anyValue(choices_);
-        if (const auto* options = row["enums"].text()) return option(*options);
+        if (const auto options = row["enums"].text()) return option(*options);
         if (type == "float" || type == "int") return anyNumber(choices_);
         if (type == "bool") return choices_.oneIn(2);
         if (type == "event") return eventName(choices_);

@@ -41,7 +41,7 @@ void JsonWriter::text(std::string_view value) {
 void JsonWriter::value(const storyrt::Value& data) {
     if (const auto given = data.boolean()) return raw(*given ? "true" : "false");
     if (const auto given = data.number()) return number(*given);
-    if (const auto* given = data.text()) return text(*given);
+    if (const auto given = data.text()) return text(*given);
     const storyrt::Table* entries = data.table();
     if (!entries || openTables_.size() >= deepestTable || line_.size() > longestLineWithTables ||
         std::find(openTables_.begin(), openTables_.end(), entries) != openTables_.end()) {

@@ -217,7 +217,7 @@ TEST_F(Modules, SlowInstructionsAndRepeatedTextsAreBoundedToo) {
     const auto repeated = bounded.runLine("local t = {}; t.t = t; for i = 1, 99 do t[i] = a end return t");
     ASSERT_TRUE(repeated) << repeated.failure().message;
     EXPECT_EQ(repeated->table()->items().size(), 99u);
-    EXPECT_EQ(repeated->table()->at(1).text(), repeated->table()->at(99).text());
+    EXPECT_EQ(repeated->table()->at(1).text()->data(), repeated->table()->at(99).text()->data());
     dismantle(*repeated);
     EXPECT_THAT(bounded.runLine("local t = {}; for i = 1, 99 do t[i] = a .. i end return t").failure().message,
                 HasSubstr("memory"));

@@ -44,8 +44,11 @@ TEST(Value, NumbersBecomeTextsAndIntegersHarmlessly) {
 
 TEST(Value, CopiesAndAssignmentsBetweenEveryKindKeepTheContent) {
     const auto table = Table::make();
-    const std::string longText(100, 'x');
-    const std::vector<Value> all{Value(), false, true, 0.5, std::nan(""), "", longText, table};
+    // Texts on both sides of the longest that a value holds in itself, and one with a zero byte.
+    const std::string texts[] = {"", std::string("a\0b", 3), std::string(15, 'y'), std::string(16, 'z'),
+                                 std::string(100, 'x')};
+    std::vector<Value> all{Value(), false, true, 0.5, std::nan(""), table};
+    all.insert(all.end(), std::begin(texts), std::end(texts));
     for (const Value& from : all) {
         for (const Value& to : all) {
             Value copied = to;
@@ -73,6 +76,8 @@ TEST(Value, EqualityWantsTheSameKindAndContent) {
     EXPECT_NE(Value(1), Value("1"));
     EXPECT_NE(Value(false), Value());
     EXPECT_EQ(Value(std::string(40, 'a')), Value(std::string(40, 'a')));
+    EXPECT_NE(Value(std::string(15, 'a')), Value(std::string(16, 'a')));
+    EXPECT_NE(Value(std::string("a\0b", 3)), Value("a"));
     EXPECT_EQ(Value(table), Value(table));
     EXPECT_NE(Value(table), Value(Table::make()));
 }

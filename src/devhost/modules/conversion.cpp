@@ -134,11 +134,11 @@ private:
 
     /// Lua keeps each text once, and so do the values made of them.
     Value takeText(int index, std::size_t parent, const Value& key) {
+        // Lua holds the text for as long as the tables being read do.
         const std::string_view text = textAt(lua_, index);
         if (const auto known = texts_.find(text); known != texts_.end()) return known->second;
         Budget::of(lua_).chargeMemory(lua_, text.size(), [&] { return place(parent, key); });
-        const Value made = text;
-        return texts_.emplace(*made.text(), made).first->second;
+        return texts_.emplace(text, text).first->second;
     }
 
     void fill(std::size_t node) {
@@ -191,7 +191,7 @@ private:
 
     static std::string step(const Value& key) {
         if (key.isNil()) return {};
-        return key.text() ? "." + *key.text() : "[" + toText(key) + "]";
+        return key.text() ? "." + toText(key) : "[" + toText(key) + "]";
     }
 
     lua_State* lua_;

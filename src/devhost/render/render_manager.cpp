@@ -21,7 +21,7 @@ std::string numbered(std::string path, std::int64_t frame) {
 
 Handle<host::RenderGraph> RenderManager::createRenderGraph(host::Scene& scene, const Value& definition,
                                                            const Value& views) {
-    const std::string* name = definition["name"].text();
+    const auto name = definition["name"].text();
     RenderGraph* graph = name ? makeGraph(scene, *name) : nullptr;
     if (graph) graph->build(definition, views);
     return graph;

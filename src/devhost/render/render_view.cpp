@@ -13,7 +13,7 @@ std::span<const Value> itemsOf(const Value& list) {
 }
 
 std::string textOf(const Value& value) {
-    return value.text() ? *value.text() : "";
+    return std::string(value.text().value_or(""));
 }
 
 std::string viewNameOf(const Value& node) {

@@ -9,9 +9,9 @@ Value SavedSound::record() const {
 }
 
 Result<SavedSound> SavedSound::read(const Value& record) {
-    const auto* clip = record[1].text();
-    const auto* master = record[2].text();
-    const auto* emitter = record[3].text();
+    const auto clip = record[1].text();
+    const auto master = record[2].text();
+    const auto emitter = record[3].text();
     const auto position = record[4].number();
     const auto balance = record[5].number();
     const auto loudness = record[6].number();
@@ -19,7 +19,8 @@ Result<SavedSound> SavedSound::read(const Value& record) {
     if (!clip || !master || !emitter || !position || !balance || !loudness || !scalar) {
         return Failure{"a saved sound must be a list of three texts and four numbers"};
     }
-    return SavedSound{*clip, *master, *emitter, *position, *balance, *loudness, *scalar};
+    return SavedSound{
+        std::string(*clip), std::string(*master), std::string(*emitter), *position, *balance, *loudness, *scalar};
 }
 
 }  // namespace storyrt

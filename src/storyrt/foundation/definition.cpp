@@ -67,7 +67,7 @@ std::vector<Definition> Definition::fields() const {
     std::vector<Definition> entries;
     if (const Table* record = table()) {
         for (const auto& entry : record->keyed()) {
-            if (const auto* name = entry.first.text()) entries.push_back((*this)[*name]);
+            if (const auto name = entry.first.text()) entries.push_back((*this)[*name]);
         }
     }
     return entries;

@@ -17,7 +17,7 @@ public:
     void writeValue(const Value& value) {
         if (const Table* table = value.table()) {
             writeTable(*table);
-        } else if (const auto* text = value.text()) {
+        } else if (const auto text = value.text()) {
             writeText(*text);
         } else if (const auto number = value.number()) {
             writeNumber(*number);

@@ -74,7 +74,7 @@ double enforce_number(const Value& value, double fallback) {
 }
 
 std::string enforce_string(const Value& value, std::string_view fallback) {
-    return value.text() ? *value.text() : std::string(fallback);
+    return std::string(value.text().value_or(fallback));
 }
 
 Value enforce_table(const Value& value, const TablePtr& fallback) {

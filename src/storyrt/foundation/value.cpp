@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <fmt/core.h>
@@ -39,16 +40,39 @@ std::optional<double> parseUnsigned(std::string_view text) {
 
 }  // namespace
 
+Value::LongText* Value::LongText::make(std::string_view text) {
+    auto* made = new (::operator new(sizeof(LongText) + text.size())) LongText(text.size());
+    std::memcpy(made->chars(), text.data(), text.size());
+    return made;
+}
+
+void Value::LongText::release() noexcept {
+    if (holders.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    this->~LongText();
+    ::operator delete(this);
+}
+
+Value::Value(std::string_view text) : shortText_{}, kind_(Kind::Text) {
+    if (text.size() <= longestShort) {
+        shortSize_ = static_cast<std::uint8_t>(text.size());
+        std::memcpy(shortText_, text.data(), text.size());
+    } else {
+        longText_ = LongText::make(text);
+        shared_ = true;
+    }
+}
+
 Value::Value(TablePtr table) {
     if (!table) return;
     new (&table_) TablePtr(std::move(table));
     kind_ = Kind::Table;
+    shared_ = true;
 }
 
 void Value::copyShared(const Value& other) {
     if (kind_ == Kind::Text) {
-        text_ = other.text_;
-        text_->holders.fetch_add(1, std::memory_order_relaxed);
+        longText_ = other.longText_;
+        longText_->holders.fetch_add(1, std::memory_order_relaxed);
     } else {
         new (&table_) TablePtr(other.table_);
     }
@@ -56,7 +80,7 @@ void Value::copyShared(const Value& other) {
 
 void Value::assignShared(const Value& other) {
     if (kind_ == Kind::Text) {
-        if (text_ == other.text_) return;
+        if (longText_ == other.longText_) return;
         destroyShared();
         copyShared(other);
     } else {
@@ -66,8 +90,9 @@ void Value::assignShared(const Value& other) {
 
 void Value::moveShared(Value&& other) noexcept {
     if (kind_ == Kind::Text) {
-        text_ = other.text_;
+        longText_ = other.longText_;
         other.kind_ = Kind::Nil;
+        other.shared_ = false;
     } else {
         new (&table_) TablePtr(std::move(other.table_));
     }
@@ -75,7 +100,7 @@ void Value::moveShared(Value&& other) noexcept {
 
 void Value::destroyShared() noexcept {
     if (kind_ == Kind::Text) {
-        if (text_->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete text_;
+        longText_->release();
     } else {
         table_.~TablePtr();
     }
@@ -87,7 +112,7 @@ bool Value::operator==(const Value& other) const {
         case Kind::Nil: return true;
         case Kind::Boolean: return boolean_ == other.boolean_;
         case Kind::Number: return number_ == other.number_;
-        case Kind::Text: return text_ == other.text_ || text_->text == other.text_->text;
+        case Kind::Text: return (shared_ && longText_ == other.longText_) || *text() == *other.text();
         case Kind::Table: return table_ == other.table_;
     }
     return false;
@@ -118,7 +143,7 @@ std::string toText(double number) {
 std::string toText(const Value& value) {
     if (const auto boolean = value.boolean()) return *boolean ? "true" : "false";
     if (const auto number = value.number()) return toText(*number);
-    if (const auto* text = value.text()) return *text;
+    if (const auto text = value.text()) return std::string(*text);
     return std::string(kindName(value.kind()));
 }
 

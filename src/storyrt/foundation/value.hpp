@@ -3,6 +3,7 @@
 #include <atomic>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +15,8 @@ class Table;
 using TablePtr = std::shared_ptr<Table>;
 
 /// A piece of open data, as found in definitions, arguments, variables and saves.
-/// Copies of a value share its table, and its text, which never changes.
+/// Copies of a value share its table. A short text lies in the value itself; copies of a longer one share it, as it
+/// never changes.
 class Value {
 public:
     enum class Kind : std::uint8_t { Nil, Boolean, Number, Text, Table };
@@ -24,32 +26,32 @@ public:
     Value(Boolean boolean) : boolean_(boolean), kind_(Kind::Boolean) {}
     Value(double number) : number_(number), kind_(Kind::Number) {}
     Value(int number) : Value(static_cast<double>(number)) {}
-    Value(std::string text) : text_(new SharedText(std::move(text))), kind_(Kind::Text) {}
-    Value(std::string_view text) : Value(std::string(text)) {}
-    Value(const char* text) : Value(std::string(text)) {}
+    Value(std::string_view text);
+    Value(const std::string& text) : Value(std::string_view(text)) {}
+    Value(const char* text) : Value(std::string_view(text)) {}
     /// Null gives nil.
     Value(TablePtr table);
 
-    // Written out, so that copying a nil, a boolean or a number takes no call.
-    Value(const Value& other) : kind_(other.kind_) {
-        if (isScalar()) {
-            copyScalar(other);
-        } else {
+    // Written out, so that copying a nil, a boolean, a number or a short text takes no call.
+    Value(const Value& other) : kind_(other.kind_), shared_(other.shared_), shortSize_(other.shortSize_) {
+        if (shared_) {
             copyShared(other);
+        } else {
+            copyInline(other);
         }
     }
-    Value(Value&& other) noexcept : kind_(other.kind_) {
-        if (isScalar()) {
-            copyScalar(other);
-        } else {
+    Value(Value&& other) noexcept : kind_(other.kind_), shared_(other.shared_), shortSize_(other.shortSize_) {
+        if (shared_) {
             moveShared(std::move(other));
+        } else {
+            copyInline(other);
         }
     }
     Value& operator=(const Value& other) {
-        if (isScalar() && other.isScalar()) {
-            kind_ = other.kind_;
-            copyScalar(other);
-        } else if (kind_ == other.kind_) {
+        if (!shared_ && !other.shared_) {
+            copyFields(other);
+            copyInline(other);
+        } else if (kind_ == other.kind_ && shared_ && other.shared_) {
             assignShared(other);
         } else {
             *this = Value(other);
@@ -58,17 +60,17 @@ public:
     }
     Value& operator=(Value&& other) noexcept {
         if (this == &other) return *this;
-        if (!isScalar()) destroyShared();
-        kind_ = other.kind_;
-        if (isScalar()) {
-            copyScalar(other);
-        } else {
+        if (shared_) destroyShared();
+        copyFields(other);
+        if (shared_) {
             moveShared(std::move(other));
+        } else {
+            copyInline(other);
         }
         return *this;
     }
     ~Value() {
-        if (!isScalar()) destroyShared();
+        if (shared_) destroyShared();
     }
 
     Kind kind() const { return kind_; }
@@ -80,7 +82,11 @@ public:
     /// The content, when it is of that kind.
     std::optional<bool> boolean() const { return kind_ == Kind::Boolean ? std::optional(boolean_) : std::nullopt; }
     std::optional<double> number() const { return kind_ == Kind::Number ? std::optional(number_) : std::nullopt; }
-    const std::string* text() const { return kind_ == Kind::Text ? &text_->text : nullptr; }
+    std::optional<std::string_view> text() const {
+        if (kind_ != Kind::Text) return std::nullopt;
+        return shared_ ? std::string_view(longText_->chars(), longText_->size)
+                       : std::string_view(shortText_, shortSize_);
+    }
     Table* table() const { return kind_ == Kind::Table ? table_.get() : nullptr; }
     /// The table itself, to keep it alive without a `Value` around it; null when it is no table.
     TablePtr sharedTable() const { return kind_ == Kind::Table ? table_ : nullptr; }
@@ -96,20 +102,32 @@ public:
     static const Value& nil();
 
 private:
-    /// A text and the count of the values that hold it, which any thread may copy.
-    struct SharedText {
-        explicit SharedText(std::string given) : text(std::move(given)) {}
-        const std::string text;
+    /// A text too long to lie in a value, and the count of the values that hold it, which any thread may copy. Its
+    /// characters follow it in the same block.
+    struct LongText {
         std::atomic<std::size_t> holders{1};
-    };
+        std::size_t size;
 
-    bool isScalar() const { return kind_ < Kind::Text; }
-    void copyScalar(const Value& other) {
+        explicit LongText(std::size_t given) : size(given) {}
+        char* chars() { return reinterpret_cast<char*>(this + 1); }
+        const char* chars() const { return reinterpret_cast<const char*>(this + 1); }
+        static LongText* make(std::string_view text);
+        void release() noexcept;
+    };
+    static constexpr std::size_t longestShort = 15;
+
+    void copyFields(const Value& other) {
+        kind_ = other.kind_;
+        shared_ = other.shared_;
+        shortSize_ = other.shortSize_;
+    }
+    void copyInline(const Value& other) {
         if (kind_ == Kind::Boolean) boolean_ = other.boolean_;
         if (kind_ == Kind::Number) number_ = other.number_;
+        if (kind_ == Kind::Text) std::memcpy(shortText_, other.shortText_, sizeof shortText_);
     }
     void copyShared(const Value& other);
-    /// Of the same kind.
+    /// Both shared, of the same kind.
     void assignShared(const Value& other);
     void moveShared(Value&& other) noexcept;
     void destroyShared() noexcept;
@@ -117,10 +135,14 @@ private:
     union {
         bool boolean_;
         double number_;
-        SharedText* text_;
+        char shortText_[longestShort + 1];
+        LongText* longText_;
         TablePtr table_;
     };
     Kind kind_ = Kind::Nil;
+    /// Whether the union holds a count of its own: a table, or a long text.
+    bool shared_ = false;
+    std::uint8_t shortSize_ = 0;
 };
 
 /// "nil", "boolean", "number", "string" or "table".

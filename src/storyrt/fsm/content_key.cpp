@@ -19,7 +19,7 @@ enum class Place { Other, State, Holders, Holder, Calls, Call, Arguments };
 
 /// The place of the entry `key` of a table at `place`.
 Place placeOf(Place place, const Value& key) {
-    const std::string* name = key.text();
+    const auto name = key.text();
     switch (place) {
         case Place::State:
             return name && (*name == "actions" || *name == "transitions") ? Place::Holders : Place::Other;
@@ -55,7 +55,7 @@ public:
     std::string key;
 
 private:
-    bool writeText(const std::string& text) {
+    bool writeText(std::string_view text) {
         if (text.size() > maxLength) return false;
         put('s');
         put(text.size());

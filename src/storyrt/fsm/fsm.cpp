@@ -99,7 +99,7 @@ Result<StatePtr> FSM::restore(const Value& record) {
     const auto failure = [this](std::string_view problem) {
         return Failure{fmt::format("state machine '{}': {}", name(), problem)};
     };
-    const std::string* stateName = record[1].text();
+    const auto stateName = record[1].text();
     if (!stateName) return failure(record.isNil() ? "its record is missing" : "its record names no state");
 
     StatePtr state = makeState(*stateName);

@@ -50,7 +50,7 @@ Parameter Parameter::showIf(std::string_view test) const {
 }
 
 bool Parameter::offers(std::string_view value) const {
-    const std::string* choices = row_->field("enums").text();
+    const auto choices = row_->field("enums").text();
     if (!choices || toText(row_->field("default")) == value) return true;
     const auto count = static_cast<int>(std::count(choices->begin(), choices->end(), '|')) + 1;
     return positionAmong(*choices, value) < count;

@@ -227,7 +227,7 @@ void StateReader::checkKeys(const Definition& record, std::span<const std::strin
     const Table* table = record.table();
     if (!table) return;
     for (const auto& [key, value] : table->keyed()) {
-        const std::string* name = key.text();
+        const auto name = key.text();
         if (!name || std::ranges::find(known, *name) != known.end()) continue;
         // Content that is nothing but mistakes still takes no more than the budget.
         if (!budget_.afford(record, 1 + textWeight(key))) return;

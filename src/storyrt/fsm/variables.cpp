@@ -33,7 +33,7 @@ void Variables::assign(const Table& table) {
     near_.fill(Value());
     far_.assign(far_.size(), Value());
     for (const auto& [key, value] : table.keyed()) {
-        if (const auto* name = key.text()) set(*name, value);
+        if (const auto name = key.text()) set(*name, value);
     }
 }
 

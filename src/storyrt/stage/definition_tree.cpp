@@ -49,7 +49,7 @@ std::map<std::string, std::string, std::less<>> indexOf(const Table& root) {
         const Table* entries = category.table();
         if (!key.text() || !entries) continue;
         for (const auto& [name, entry] : entries->keyed()) {
-            if (name.text() && entry.table()) index.try_emplace(*name.text(), *key.text());
+            if (name.text() && entry.table()) index.try_emplace(std::string(*name.text()), *key.text());
         }
     }
     return index;

@@ -77,7 +77,7 @@ Value Interpolator<T>::save() const {
 
 template <class T>
 auto Interpolator<T>::read(const Value& data) -> Result<Saved> {
-    const std::string* name = data[4].text();
+    const auto name = data[4].text();
     if (name && *name == neverStarted) return Saved{};
 
     const auto current = readAs<T>(data[1]);

@@ -27,7 +27,7 @@ template <>
 struct SlotForm<std::string> {
     static constexpr std::string_view name = "a string";
     static Value save(const std::string& field) { return field; }
-    static bool fits(const Value& value) { return value.text() != nullptr; }
+    static bool fits(const Value& value) { return value.text().has_value(); }
     static void restore(std::string& field, const Value& value) { field = toText(value); }
 };
 

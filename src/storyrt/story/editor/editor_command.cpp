@@ -4,8 +4,8 @@
 
 namespace storyrt {
 
-const std::string& EditorCommand::text(std::string_view key) const {
-    if (const auto* text = arguments[key].text()) return *text;
+std::string EditorCommand::text(std::string_view key) const {
+    if (const auto text = arguments[key].text()) return std::string(*text);
     throw BadArgument(fmt::format("\"{}\" must be a text", key));
 }
 

@@ -19,7 +19,7 @@ struct EditorCommand {
     Story& story;
     Value arguments;
 
-    const std::string& text(std::string_view key) const;
+    std::string text(std::string_view key) const;
     double number(std::string_view key) const;
     /// A list of exactly that many numbers.
     std::vector<double> numbers(std::string_view key, std::size_t count) const;

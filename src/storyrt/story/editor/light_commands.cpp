@@ -67,7 +67,7 @@ void setRange(const EditorCommand& command, const EditedLight& edited) {
 }
 
 void setType(const EditorCommand& command, const EditedLight& edited) {
-    const auto& type = command.text("type");
+    const auto type = command.text("type");
     const int id = toInt(command.number("id"));
     edited.def.set("type", type);
     edited.light.setType(static_cast<host::LightType>(id));
@@ -90,9 +90,9 @@ void setDir(const EditorCommand& command, const EditedLight& edited) {
 template <void (*edit)(const EditorCommand&, const EditedLight&)>
 void editLight(const EditorCommand& command) {
     auto& story = command.story;
-    const auto& cmd = command.text("cmd");
+    const auto cmd = command.text("cmd");
     story.log().message("RPCCMD." + cmd);
-    const auto& name = command.text("name");
+    const auto name = command.text("name");
     const auto object = story.find(name);
     const auto light = object ? object->native().as<host::Light>() : nullptr;
     auto* def = story.definitions()["lights"][name].table();

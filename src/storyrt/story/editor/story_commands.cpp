@@ -19,8 +19,8 @@ void createParticleEmitter(const EditorCommand& command) {
     stage.log().message("RPCCMD.createParticleEmitter");
     if (command.arguments["parentName"].isNil() || command.arguments["uri"].isNil() || !stage.scene()) return;
 
-    const auto& parent = command.text("parentName");
-    const auto& uri = command.text("uri");
+    const auto parent = command.text("parentName");
+    const auto uri = command.text("uri");
     stage.log().message(fmt::format("parentName: {}, uri: {}", parent, uri));
     stage.scene()->createParentedParticleEmitter(command.text("name"), parent, uri);
 }
@@ -30,14 +30,14 @@ void setDebug(Stage& stage, const std::string& name, Value value) {
 }
 
 void setDebugFlag(const EditorCommand& command) {
-    const auto& name = command.text("flagName");
+    const auto name = command.text("flagName");
     const auto& value = command.arguments["flagValue"];
     command.story.log().message(fmt::format("setDebugFlag, name: {}, value: {}", name, toText(value)));
     setDebug(command.story, name, value != 0);
 }
 
 void setDebugInt(const EditorCommand& command) {
-    const auto& name = command.text("name");
+    const auto name = command.text("name");
     const auto& value = command.arguments["value"];
     command.story.log().message(
         fmt::format("setDebugInt, name: {}, value: {} which is a {}", name, toText(value), kindName(value.kind())));
@@ -46,7 +46,7 @@ void setDebugInt(const EditorCommand& command) {
 }
 
 void setDebugColor(const EditorCommand& command) {
-    const auto& name = command.text("name");
+    const auto name = command.text("name");
     const auto rgba = command.numbers("color", 4);
     const Color color{rgba[0], rgba[1], rgba[2], rgba[3]};
     command.story.log().message(fmt::format("setDebugColor name: {} -> {}", name, toText(color)));

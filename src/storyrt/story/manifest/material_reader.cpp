@@ -153,8 +153,8 @@ Result<Value> readMaterials(std::string_view text) {
 std::vector<std::string> texturesOf(const Value& materials) {
     std::vector<std::string> textures;
     const auto add = [&textures](const Value& parameter) {
-        const auto* uri = parameter.text();
-        if (uri && uri->size() > 3 && uri->ends_with("dds")) textures.push_back(*uri);
+        const auto uri = parameter.text();
+        if (uri && uri->size() > 3 && uri->ends_with("dds")) textures.emplace_back(*uri);
     };
     if (!materials.table()) return textures;
     for (const auto& material : materials.table()->items()) {

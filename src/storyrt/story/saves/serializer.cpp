@@ -14,7 +14,7 @@ Result<Serializer> Serializer::fromList(const Value& pairs) {
     serializer.index_.reserve(pairs.table()->items().size());
     for (const auto& pair : pairs.table()->items()) {
         if (!pair[1].text()) return malformed;
-        serializer.store(*pair[1].text(), pair[2]);
+        serializer.store(std::string(*pair[1].text()), pair[2]);
     }
     return serializer;
 }
