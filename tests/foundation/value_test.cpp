@@ -59,6 +59,13 @@ TEST(Value, CopiesAndAssignmentsBetweenEveryKindKeepTheContent) {
             Value source = from;
             moved = std::move(source);
             EXPECT_EQ(toText(moved), toText(from));
+            // What is left behind is still a whole value: a table kind always has its table.
+            Value constructed(std::move(moved));
+            EXPECT_EQ(toText(constructed), toText(from));
+            for (const Value* left : {&source, &moved}) {
+                EXPECT_TRUE(left->isNil() || toText(*left) == toText(from));
+                EXPECT_EQ(left->kind() == Value::Kind::Table, left->table() != nullptr);
+            }
         }
         Value self = from;
         self = *&self;

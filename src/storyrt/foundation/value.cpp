@@ -91,11 +91,12 @@ void Value::assignShared(const Value& other) {
 void Value::moveShared(Value&& other) noexcept {
     if (kind_ == Kind::Text) {
         longText_ = other.longText_;
-        other.kind_ = Kind::Nil;
-        other.shared_ = false;
     } else {
         new (&table_) TablePtr(std::move(other.table_));
+        other.table_.~TablePtr();
     }
+    other.kind_ = Kind::Nil;
+    other.shared_ = false;
 }
 
 void Value::destroyShared() noexcept {

@@ -129,6 +129,7 @@ private:
     void copyShared(const Value& other);
     /// Both shared, of the same kind.
     void assignShared(const Value& other);
+    /// Leaves `other` nil.
     void moveShared(Value&& other) noexcept;
     void destroyShared() noexcept;
 
