@@ -203,7 +203,7 @@ private:
     /// It grows by pieces, as a copy would double what a large tree takes while it is read.
     std::deque<Node> nodes_;
     std::unordered_map<const void*, std::size_t> nodeOf_;
-    /// Each viewed in its value.
+    /// Each under the view of it that Lua keeps.
     std::unordered_map<std::string_view, Value> texts_;
     int warnings_ = 0;
 };
