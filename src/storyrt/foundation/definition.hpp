@@ -70,6 +70,7 @@ public:
     void warn(std::string_view problem) const;
 
     const Value& value() const { return value_; }
+    const Log& log() const { return *log_; }
     const std::string& path() const { return path_; }
     /// The name under which its parent holds it; empty for a root or a list entry.
     const std::string& key() const { return key_; }

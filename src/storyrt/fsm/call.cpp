@@ -54,7 +54,7 @@ bool Arguments::require(std::size_t index, Value::Kind kind) const {
 }
 
 void Arguments::warn(std::string_view problem) const {
-    site_.entry.warn(fmt::format("{}: {}", toText(site_.entry.value()[1]), problem));
+    site_.place.warn(fmt::format("{}: {}", toText(site_.place.entry()[1]), problem));
 }
 
 void Arguments::report(std::size_t index, Value::Kind expected, std::string_view instead) const {

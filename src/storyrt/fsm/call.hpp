@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "storyrt/foundation/definition.hpp"
 #include "storyrt/fsm/variables.hpp"
@@ -19,6 +20,25 @@ class FSMState;
 /// No command or condition takes more.
 constexpr std::size_t maxArguments = 16;
 
+/// Where a command or condition is written: its entry in a state's definition, and what its path adds to the state's,
+/// which is kept as long as the state is.
+class CallPlace {
+public:
+    CallPlace(Value entry, const Definition& state, std::string_view rest)
+        : entry_(std::move(entry)), state_(&state), rest_(rest) {}
+
+    const Value& entry() const { return entry_; }
+    /// Made for a warning: "def.Main.states.intro.actions[2].command".
+    std::string path() const { return state_->path() + std::string(rest_); }
+    /// Logs the warning "PATH: PROBLEM".
+    void warn(std::string_view problem) const { Definition(entry_, path(), state_->log()).warn(problem); }
+
+private:
+    Value entry_;
+    const Definition* state_;
+    std::string_view rest_;
+};
+
 /// The place from which a command or condition is called, and what reading its arguments has left behind.
 struct CallSite {
     /// What reading the arguments leaves behind, for every later call from the place.
@@ -28,7 +48,7 @@ struct CallSite {
         std::unique_ptr<std::map<std::size_t, std::string>> numbersAsText;
     };
 
-    const Definition& entry;  ///< The key and the argument list in the state's definition.
+    const CallPlace& place;  ///< The key and the argument list in the state's definition.
     std::span<const Value> values;
     int proxyDepth = 0;
     Remembered remembered;

@@ -9,8 +9,8 @@ namespace storyrt {
 namespace {
 
 /// An argument that is nil keeps its position.
-std::vector<Value> readArguments(const Definition& entry) {
-    const Table* list = entry.table() ? entry[2].table() : nullptr;
+std::vector<Value> readArguments(const Value& entry) {
+    const Table* list = entry[2].table();
     if (!list) return {};
     auto count = maxArguments;
     while (count > 0 && list->at(count).isNil()) --count;
@@ -36,20 +36,20 @@ struct Undeclared {
 
 }  // namespace
 
-CallSource::CallSource(Definition definition)
-    : entry(std::move(definition)), arguments(readArguments(entry)), site{entry, arguments} {}
+CallSource::CallSource(Value entry, const Definition& state, std::string_view rest)
+    : place(std::move(entry), state, rest), arguments(readArguments(place.entry())), site{place, arguments} {}
 
 CallSource::CallSource(CallSource&& other) noexcept
-    : entry(std::move(other.entry)),
+    : place(std::move(other.place)),
       arguments(std::move(other.arguments)),
-      site{entry, arguments, other.site.proxyDepth, std::move(other.site.remembered)},
+      site{place, arguments, other.site.proxyDepth, std::move(other.site.remembered)},
       work(std::move(other.work)),
       declaration(other.declaration) {}
 
 template <class Outcome>
 void CallSource::bind(const Declarations<Outcome>& declarations, const Scopes& variables, const Log& log,
                       std::pmr::memory_resource& memory) {
-    const std::string key = toText(entry.value()[1]);
+    const std::string key = toText(place.entry()[1]);
     if (const auto* declared = declarations.find(key)) {
         work = declared->bind(Arguments(site), variables, memory);
         declaration = declared;

@@ -15,8 +15,9 @@ namespace storyrt {
 /// so that states which differ only in those share a plan. A state keeps its sources in a row, so that finding one
 /// takes no trip to memory.
 struct CallSource {
-    explicit CallSource(Definition definition);
-    /// The site follows the entry and the arguments, and keeps what it remembers.
+    /// `rest` is what the path of `entry` adds to that of `state`, and lasts as long as the state.
+    CallSource(Value entry, const Definition& state, std::string_view rest);
+    /// The site follows the place and the arguments, and keeps what it remembers.
     CallSource(CallSource&& other) noexcept;
     CallSource& operator=(CallSource&&) = delete;
 
@@ -42,7 +43,7 @@ struct CallSource {
         return prepared<Outcome>()(Call(site, state, variables, actionTime));
     }
 
-    Definition entry;
+    CallPlace place;
     std::vector<Value> arguments;
     CallSite site;
     std::variant<std::monostate, BoundWork<void>, BoundWork<bool>> work;

@@ -47,6 +47,11 @@ bool runsByTime(const Definition& state) {
 }
 
 /// The reference holds until the next reaction is made.
+/// What the path of `entry` adds to that of `state`, from which it was read.
+std::string_view restOfPath(const Definition& entry, const Definition& state) {
+    return std::string_view(entry.path()).substr(std::min(entry.path().size(), state.path().size()));
+}
+
 Reaction& reactionFor(StatePlan& plan, Event event) {
     auto& reactions = plan.reactions;
     const auto place = std::lower_bound(reactions.begin(), reactions.end(), event,
@@ -98,6 +103,13 @@ void StateReader::read(StateDef& state, Variables& locals) {
         const auto [first, isFirst] = byDefinition_.try_emplace(definition, &state);
         if (!isFirst) first->second->shareRecordWith(state);
     }
+}
+
+std::string_view StateReader::keepRestOfPath(const Definition& entry, const Definition& state) {
+    const std::string_view rest = restOfPath(entry, state);
+    auto* kept = static_cast<char*>(memory_.allocate(rest.size(), 1));
+    std::ranges::copy(rest, kept);
+    return {kept, rest.size()};
 }
 
 const Value& StateReader::made(const std::string& name, const std::function<Value()>& make) {
@@ -168,22 +180,22 @@ void StateReader::readTransitions(StateDef& state, StatePlan& plan, Variables& l
 
 Guarded StateReader::readGuarded(const Definition& definition, StateDef& state, StatePlan& plan, Variables& locals) {
     const Scopes variables{locals, context_.globals};
-    const auto bind = [&]<class Outcome>(Definition& entry, std::pmr::vector<Invocation<Outcome>>& invocations,
+    const auto bind = [&]<class Outcome>(const Definition& entry, std::pmr::vector<Invocation<Outcome>>& invocations,
                                          const Declarations<Outcome>& declarations) {
-        CallSource& source = state.sources.emplace_back(std::move(entry));
+        CallSource& source = state.sources.emplace_back(entry.value(), state.raw, keepRestOfPath(entry, state.raw));
         works_.bind(source, declarations, variables, log());
         invocations.emplace_back(state.sources.size() - 1, source.prepared<Outcome>());
     };
     Guarded guarded(plan.memory);
     auto conditions = readCalls(definition, "conditions", "condition");
     guarded.conditions.reserve(conditions.size());
-    for (Definition& entry : conditions) {
+    for (const Definition& entry : conditions) {
         guarded.steps += stepsOf(entry);
         bind(entry, guarded.conditions, context_.vocabulary.conditions);
     }
     auto commands = readCalls(definition, "commands", "command");
     guarded.commands.reserve(commands.size());
-    for (Definition& entry : commands) {
+    for (const Definition& entry : commands) {
         guarded.steps += stepsOf(entry);
         const auto* declaration = context_.vocabulary.commands.find(toText(entry.value()[1]));
         guarded.mayWait = guarded.mayWait || (declaration && !declaration->immediate());

@@ -44,6 +44,8 @@ private:
     Guarded readGuarded(const Definition& definition, StateDef& state, StatePlan& plan, Variables& locals);
     std::vector<Definition> readCalls(const Definition& definition, std::string_view listKey,
                                       std::string_view singleKey);
+    /// What the path of a call's entry adds to that of its state, kept in the states' memory for its warnings.
+    std::string_view keepRestOfPath(const Definition& entry, const Definition& state);
     std::optional<Event> readEvent(const Definition& definition);
     std::optional<double> readSeconds(const Definition& definition);
     /// Warns of each key that no reader of such a record knows.

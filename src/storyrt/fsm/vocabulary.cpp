@@ -84,9 +84,9 @@ auto Declarations<Outcome>::find(std::string_view key) const -> const Entry* {
 template <class Outcome>
 Outcome Declarations<Outcome>::call(std::string_view key, const Call& caller, std::span<const Value> arguments) const {
     const Log& log = caller.machine().context().log;
-    CallSite site{.entry = caller.site().entry, .values = arguments, .proxyDepth = caller.site().proxyDepth + 1};
+    CallSite site{.place = caller.site().place, .values = arguments, .proxyDepth = caller.site().proxyDepth + 1};
     if (site.proxyDepth > maxProxyDepth) {
-        log.error(fmt::format("{}: proxies nest more than {} deep", site.entry.path(), maxProxyDepth));
+        log.error(fmt::format("{}: proxies nest more than {} deep", site.place.path(), maxProxyDepth));
         return Outcome();
     }
     if (const Entry* entry = find(key)) {
