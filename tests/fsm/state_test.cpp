@@ -193,7 +193,7 @@ TEST_F(StateTest, EachEntryStartsAfreshThoughItTakesTheMemoryOfAnEarlierOne) {
     FSMState* first = &state();
     const Handle<FSMState> handle(first);
     first->notes.started = true;
-    first->notes.checkpoints.insert("seen");
+    first->notes.marks().checkpoints.insert("seen");
     bool reused = false;
     for (int change = 0; change < 6 && !reused; ++change) {
         broadcast("next");
@@ -204,7 +204,7 @@ TEST_F(StateTest, EachEntryStartsAfreshThoughItTakesTheMemoryOfAnEarlierOne) {
     EXPECT_FALSE(handle) << "a handle to an entry that has ended stays empty";
     EXPECT_TRUE(Handle<FSMState>(&state()));
     EXPECT_FALSE(state().notes.started);
-    EXPECT_TRUE(state().notes.checkpoints.empty());
+    EXPECT_TRUE(state().notes.marks().checkpoints.empty());
     EXPECT_EQ(state().totalTime(), state().localTime());
     EXPECT_LT(state().totalTime(), 1.0 / 30);
 }

@@ -47,20 +47,20 @@ void datapoint(Story& story, const Call& call) {
     const auto label = call.text(0);
     const auto mode = call.text(1, "on");
     story.log().message(fmt::format("Data point: '{}', Unique: '{}'", label, mode));
-    const auto count = ++call.state().notes.datapointCount[std::string(label)];
+    const auto count = ++call.state().notes.marks().datapointCount[std::string(label)];
     if (mode == "off" || count == 1) story.host().analytics().sendDatapoint(label);
 }
 
 void checkpoint(Story& story, const Call& call, const Ticket& ticket) {
     const std::string label(call.text(0));
-    if (call.state().notes.checkpoints.contains(label)) return;
+    if (call.state().notes.marks().checkpoints.contains(label)) return;
     if (ticket.use_count() > maxWaitingCheckpoints) return call.warn("too many checkpoints wait to be saved");
 
     const auto caption = call.findText(1);
     story.scheduler().schedule(
         0, [&story, ticket, state = Handle(&call.state()), label, caption = caption ? Value(*caption) : Value()] {
             story.log().message("Checkpoint: '" + label + "'");
-            if (story.saves().saveCheckpoint(label, caption) && state) state->notes.checkpoints.insert(label);
+            if (story.saves().saveCheckpoint(label, caption) && state) state->notes.marks().checkpoints.insert(label);
         });
 }
 

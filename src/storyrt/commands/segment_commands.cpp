@@ -97,7 +97,8 @@ std::function<void()> signalWhenLoaded(const Handle<FSM>& machine, const std::op
 void preload(Stage& stage, const Call& call) {
     const std::string name(call.text(0));
     const Handle<FSM> machine = &call.machine();
-    if (machine->notes.prefetchGroups.contains(name) || !call.state().notes.preloaded.insert(name).second) return;
+    if (machine->notes.prefetchGroups.contains(name) || !call.state().notes.marks().preloaded.insert(name).second)
+        return;
     const StateDef* state = machine->findState(name);
     if (!state) return;
 

@@ -45,7 +45,7 @@ FSMState::FSMState(FSM& owner, StateDef& def)
 
 Scheduler& FSMState::scheduler() {
     if (!scheduler_) {
-        scheduler_.emplace(owner_.context().tasks, Scheduler::NamedAfter{name()}, schedulerTime_);
+        scheduler_ = std::make_unique<Scheduler>(owner_.context().tasks, Scheduler::NamedAfter{name()}, schedulerTime_);
     }
     return *scheduler_;
 }

@@ -26,11 +26,23 @@ class FSMState final : public Tracked {
 public:
     /// What commands remember for as long as this entry lasts.
     struct Notes {
+        /// What few entries have: it is made when it is first asked for.
+        struct Marks {
+            std::set<std::string, std::less<>> preloaded;
+            std::set<std::string, std::less<>> checkpoints;
+            std::map<std::string, int, std::less<>> datapointCount;
+        };
+
+        Marks& marks() {
+            if (!marks_) marks_ = std::make_unique<Marks>();
+            return *marks_;
+        }
+
         bool started = false;  ///< The segment has been started.
         double startTime = 0;  ///< The raw clock stamp of that start.
-        std::set<std::string, std::less<>> preloaded;
-        std::set<std::string, std::less<>> checkpoints;
-        std::map<std::string, int, std::less<>> datapointCount;
+
+    private:
+        std::unique_ptr<Marks> marks_;
     };
 
     FSMState(FSM& owner, StateDef& def);
@@ -121,8 +133,7 @@ private:
     /// What the scheduler's clock reads: the frame times of the state's updates. Until a task needs the scheduler, the
     /// state keeps the time for it.
     double schedulerTime_ = 0;
-    /// In the state itself, which spares an update a trip to memory.
-    std::optional<Scheduler> scheduler_;
+    std::unique_ptr<Scheduler> scheduler_;
     /// From here on, what an update does not read.
     Value vars_;
 
