@@ -43,11 +43,14 @@ TEST(Table, KeysWalkInOneOrderWhateverOrderTheyCameIn) {
         EXPECT_TRUE(table->field("abc").isNil());
         EXPECT_TRUE(table->get(3).isNil());
 
+        const Table copy = *table;
         table->set(2.5, "again");
         table->set("a", Value());
         table->set("zz", Value());
         EXPECT_EQ(table->get(2.5), "again");
         EXPECT_THAT(keysOf(*table), ElementsAre(false, true, -1, 2.5, 10, "", "ab", "b"));
+        EXPECT_EQ(keysOf(copy), ordered) << "a copy keeps entries of its own";
+        EXPECT_EQ(copy.get(2.5), 3);
     }
 }
 

@@ -52,13 +52,13 @@ const Value* Keyed::find(std::string_view name) const {
 void Keyed::assign(Value key, Value value) {
     if (!tree_) {
         // Readers give most tables their keys in order.
-        if (row_.empty() || KeyOrder()(row_.back().first, key)) {
-            if (row_.size() < mostInRow) return void(row_.emplace_back(std::move(key), std::move(value)));
+        if (row_.empty() || KeyOrder()((row_.end() - 1)->first, key)) {
+            if (row_.size() < mostInRow) return row_.insert(row_.end(), std::move(key), std::move(value));
         } else if (const auto entry = std::lower_bound(row_.begin(), row_.end(), key, EntryOrder());
                    !EntryOrder()(key, *entry)) {
             return void(entry->second = std::move(value));
         } else if (row_.size() < mostInRow) {
-            return void(row_.emplace(entry, std::move(key), std::move(value)));
+            return row_.insert(entry, std::move(key), std::move(value));
         }
         moveToTree();
     }

@@ -6,8 +6,8 @@
 #include <set>
 #include <string_view>
 #include <utility>
-#include <vector>
 
+#include "storyrt/foundation/entry_row.hpp"
 #include "storyrt/foundation/value.hpp"
 
 namespace storyrt {
@@ -19,7 +19,7 @@ namespace storyrt {
 /// to a tree, where an entry that comes out of order costs no more than one in order, whatever the table's size.
 class Keyed {
 public:
-    using Entry = std::pair<Value, Value>;
+    using Entry = EntryRow::Entry;
     static constexpr std::size_t mostInRow = 32;
 
     struct KeyOrder {
@@ -92,8 +92,8 @@ public:
     Keyed(Keyed&&) noexcept = default;
     Keyed& operator=(Keyed&&) noexcept = default;
 
-    Iterator begin() const { return tree_ ? Iterator(tree_->begin()) : Iterator(row_.data()); }
-    Iterator end() const { return tree_ ? Iterator(tree_->end()) : Iterator(row_.data() + row_.size()); }
+    Iterator begin() const { return tree_ ? Iterator(tree_->begin()) : Iterator(row_.begin()); }
+    Iterator end() const { return tree_ ? Iterator(tree_->end()) : Iterator(row_.end()); }
     std::reverse_iterator<Iterator> rbegin() const { return std::reverse_iterator(end()); }
     std::reverse_iterator<Iterator> rend() const { return std::reverse_iterator(begin()); }
     std::size_t size() const { return tree_ ? tree_->size() : row_.size(); }
@@ -117,7 +117,7 @@ private:
     const Value* findIn(const Key& key) const;
     void moveToTree();
 
-    std::vector<Entry> row_;
+    EntryRow row_;
     std::unique_ptr<Tree> tree_;
 };
 
