@@ -8,16 +8,21 @@
 namespace storyrt {
 namespace {
 
-/// An argument that is nil keeps its position.
-std::vector<Value> readArguments(const Value& entry) {
+/// Those up to the last that is not nil.
+std::size_t countArguments(const Value& entry) {
     const Table* list = entry[2].table();
-    if (!list) return {};
+    if (!list) return 0;
     auto count = maxArguments;
     while (count > 0 && list->at(count).isNil()) --count;
+    return count;
+}
 
-    std::vector<Value> arguments;
-    arguments.reserve(count);
-    for (std::size_t position = 1; position <= count; ++position) arguments.push_back(list->at(position));
+/// An argument that is nil keeps its position.
+std::unique_ptr<Value[]> readArguments(const Value& entry) {
+    const auto count = countArguments(entry);
+    if (count == 0) return nullptr;
+    auto arguments = std::make_unique<Value[]>(count);
+    for (std::size_t position = 1; position <= count; ++position) arguments[position - 1] = entry[2][position];
     return arguments;
 }
 
@@ -37,12 +42,14 @@ struct Undeclared {
 }  // namespace
 
 CallSource::CallSource(Value entry, const Definition& state, std::string_view rest)
-    : place(std::move(entry), state, rest), arguments(readArguments(place.entry())), site{place, arguments} {}
+    : place(std::move(entry), state, rest),
+      arguments(readArguments(place.entry())),
+      site{place, {arguments.get(), countArguments(place.entry())}} {}
 
 CallSource::CallSource(CallSource&& other) noexcept
     : place(std::move(other.place)),
       arguments(std::move(other.arguments)),
-      site{place, arguments, other.site.proxyDepth, std::move(other.site.remembered)},
+      site{place, other.site.values, other.site.proxyDepth, std::move(other.site.remembered)},
       work(std::move(other.work)),
       declaration(other.declaration) {}
 

@@ -44,7 +44,8 @@ struct CallSource {
     }
 
     CallPlace place;
-    std::vector<Value> arguments;
+    /// As many as `site` reads.
+    std::unique_ptr<Value[]> arguments;
     CallSite site;
     std::variant<std::monostate, BoundWork<void>, BoundWork<bool>> work;
     /// That prepared the work; null for a key that none has.
