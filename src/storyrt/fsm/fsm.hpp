@@ -123,6 +123,9 @@ private:
     void prefetchState() const {
         if (currstate_) currstate_->prefetch();
     }
+    void prefetchSources() const {
+        if (currstate_) currstate_->prefetchSources();
+    }
     void prefetchWorks() const {
         if (currstate_) currstate_->prefetchWorks();
     }

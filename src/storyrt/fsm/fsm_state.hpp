@@ -77,15 +77,18 @@ public:
 private:
     friend FSM;
 
-    /// What an update reads of the state, its definition and the sources of its calls.
+    /// Asks memory for what an update reads: the state itself, then its definition and its sources once the state
+    /// has come, then their works once they have. Each step reads only what an earlier one asked for.
     void prefetch() const {
         const auto* hot = reinterpret_cast<const char*>(this);
         for (const char* line = hot; line < reinterpret_cast<const char*>(&vars_); line += 64) __builtin_prefetch(line);
+    }
+    void prefetchSources() const {
         __builtin_prefetch(&def_);
+        if (scheduler_) scheduler_->prefetch();
         if (!ownWorks_) return;
         for (const CallSource& source : sources_) __builtin_prefetch(&source.work);
     }
-    /// The works of its own sources, once `prefetch` has brought the sources.
     void prefetchWorks() const {
         if (!ownWorks_) return;
         for (const CallSource& source : sources_) source.prefetchWork();

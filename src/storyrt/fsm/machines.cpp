@@ -12,7 +12,7 @@ namespace storyrt {
 namespace {
 
 /// In machines: far enough ahead for memory to answer, near enough for the caches to keep what it brings.
-constexpr std::size_t prefetchDistance = 4;
+constexpr std::size_t prefetchDistance = 3;
 
 }  // namespace
 
@@ -102,15 +102,16 @@ void Machines::update() {
     // By number, as the list may grow meanwhile.
     const auto& machines = ensemble->machines;
     for (std::size_t number = 0; number < machines.size(); ++number) {
-        // Machines lie apart: each asks memory for its own hot data, then for its state's, then for the works of its
-        // calls, a few turns before its own.
+        // Machines lie apart: each asks memory for its own hot data, then for its state's, then for its sources, then
+        // for the works of its calls, a few turns before its own.
         const auto ahead = [&](std::size_t turns) -> const FSM* {
             return number + turns * prefetchDistance < machines.size()
                        ? machines[number + turns * prefetchDistance].get()
                        : nullptr;
         };
-        if (const FSM* machine = ahead(3)) machine->prefetch();
-        if (const FSM* machine = ahead(2)) machine->prefetchState();
+        if (const FSM* machine = ahead(4)) machine->prefetch();
+        if (const FSM* machine = ahead(3)) machine->prefetchState();
+        if (const FSM* machine = ahead(2)) machine->prefetchSources();
         if (const FSM* machine = ahead(1)) machine->prefetchWorks();
         machines[number]->tick();
     }

@@ -61,6 +61,14 @@ public:
         if (nextDue_ < timer_.localtime) runDueTasks();
     }
 
+    /// Asks memory for what `update` reads, without waiting for it.
+    void prefetch() const {
+        const auto* first = reinterpret_cast<const char*>(&timer_);
+        const auto* last = reinterpret_cast<const char*>(&nextDue_ + 1) - 1;
+        for (const char* line = first; line < last; line += 64) __builtin_prefetch(line);
+        __builtin_prefetch(last);
+    }
+
     /// These four do nothing for an id that is not in the list.
     void remove(TaskId id);
     /// Removes the task, after `delay` seconds when there is one.
