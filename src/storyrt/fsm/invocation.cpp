@@ -1,5 +1,7 @@
 #include "storyrt/fsm/invocation.hpp"
 
+#include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -8,22 +10,16 @@
 namespace storyrt {
 namespace {
 
-/// Those up to the last that is not nil.
-std::size_t countArguments(const Value& entry) {
+/// An argument that is nil keeps its position, and those after the last that is not nil are left out.
+std::span<const Value> readArguments(const Value& entry) {
     const Table* list = entry[2].table();
-    if (!list) return 0;
+    if (!list) return {};
     auto count = maxArguments;
     while (count > 0 && list->at(count).isNil()) --count;
-    return count;
-}
-
-/// An argument that is nil keeps its position.
-std::unique_ptr<Value[]> readArguments(const Value& entry) {
-    const auto count = countArguments(entry);
-    if (count == 0) return nullptr;
-    auto arguments = std::make_unique<Value[]>(count);
-    for (std::size_t position = 1; position <= count; ++position) arguments[position - 1] = entry[2][position];
-    return arguments;
+    if (count == 0) return {};
+    Value* arguments = std::allocator<Value>().allocate(count);
+    for (std::size_t position = 1; position <= count; ++position) new (arguments + position - 1) Value(list->at(position));
+    return {arguments, count};
 }
 
 /// Stands for a key that is not declared at one place, which is warned of once.
@@ -42,16 +38,20 @@ struct Undeclared {
 }  // namespace
 
 CallSource::CallSource(Value entry, const Definition& state, std::string_view rest)
-    : place(std::move(entry), state, rest),
-      arguments(readArguments(place.entry())),
-      site{place, {arguments.get(), countArguments(place.entry())}} {}
+    : place(std::move(entry), state, rest), site{place, readArguments(place.entry())} {}
 
 CallSource::CallSource(CallSource&& other) noexcept
     : place(std::move(other.place)),
-      arguments(std::move(other.arguments)),
-      site{place, other.site.values, other.site.proxyDepth, std::move(other.site.remembered)},
+      site{place, std::exchange(other.site.values, {}), other.site.proxyDepth, std::move(other.site.remembered)},
       work(std::move(other.work)),
       declaration(other.declaration) {}
+
+CallSource::~CallSource() {
+    if (site.values.empty()) return;
+    auto* arguments = const_cast<Value*>(site.values.data());
+    std::destroy_n(arguments, site.values.size());
+    std::allocator<Value>().deallocate(arguments, site.values.size());
+}
 
 template <class Outcome>
 void CallSource::bind(const Declarations<Outcome>& declarations, const Scopes& variables, const Log& log,

@@ -17,9 +17,10 @@ namespace storyrt {
 struct CallSource {
     /// `rest` is what the path of `entry` adds to that of `state`, and lasts as long as the state.
     CallSource(Value entry, const Definition& state, std::string_view rest);
-    /// The site follows the place and the arguments, and keeps what it remembers.
+    /// The site follows the place, and takes the arguments and what it remembers.
     CallSource(CallSource&& other) noexcept;
     CallSource& operator=(CallSource&&) = delete;
+    ~CallSource();
 
     /// Looks the entry's key up once, and prepares its work. `memory` keeps the work as long as the state.
     template <class Outcome>
@@ -44,8 +45,7 @@ struct CallSource {
     }
 
     CallPlace place;
-    /// As many as `site` reads.
-    std::unique_ptr<Value[]> arguments;
+    /// Its values are the arguments as read, which the source owns.
     CallSite site;
     std::variant<std::monostate, BoundWork<void>, BoundWork<bool>> work;
     /// That prepared the work; null for a key that none has.
