@@ -115,18 +115,19 @@ private:
     StatePtr makeState(StateDef& def);
     void warnOfMissingState(std::string_view name);
     void tick();
-    /// Ask memory for what the next tick reads of the machine, or of its state, without waiting for it.
-    void prefetch() const {
+    /// Ask memory for what the next tick reads of the machine, or of its state, without waiting for it. Always
+    /// inlined, as a call that only asks memory counts as doing nothing, and the compiler may drop it.
+    [[gnu::always_inline]] void prefetch() const {
         __builtin_prefetch(&currstate_);
         __builtin_prefetch(&vars);
     }
-    void prefetchState() const {
+    [[gnu::always_inline]] void prefetchState() const {
         if (currstate_) currstate_->prefetch();
     }
-    void prefetchSources() const {
+    [[gnu::always_inline]] void prefetchSources() const {
         if (currstate_) currstate_->prefetchSources();
     }
-    void prefetchWorks() const {
+    [[gnu::always_inline]] void prefetchWorks() const {
         if (currstate_) currstate_->prefetchWorks();
     }
     void deliver(Event event);

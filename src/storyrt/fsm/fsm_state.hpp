@@ -78,20 +78,21 @@ private:
     friend FSM;
 
     /// Asks memory for what an update reads: the state itself, then its definition and its sources once the state
-    /// has come, then their works once they have. Each step reads only what an earlier one asked for.
-    void prefetch() const {
+    /// has come, then their works once they have. Each step reads only what an earlier one asked for. Always inlined,
+    /// like every call that only asks memory.
+    [[gnu::always_inline]] void prefetch() const {
         const auto* hot = reinterpret_cast<const char*>(this);
         for (const char* line = hot; line < reinterpret_cast<const char*>(&vars_); line += 64) __builtin_prefetch(line);
     }
-    void prefetchSources() const {
+    [[gnu::always_inline]] void prefetchSources() const {
         __builtin_prefetch(&def_);
         if (scheduler_) scheduler_->prefetch();
         if (!ownWorks_) return;
-        for (const CallSource& source : sources_) __builtin_prefetch(&source.work);
+        for (const std::size_t site : plan_.updateSites) __builtin_prefetch(&sources_[site].work);
     }
-    void prefetchWorks() const {
+    [[gnu::always_inline]] void prefetchWorks() const {
         if (!ownWorks_) return;
-        for (const CallSource& source : sources_) source.prefetchWork();
+        for (const std::size_t site : plan_.updateSites) sources_[site].prefetchWork();
     }
     /// `frameTime` is the engine's, which the scheduler's clock follows whatever `dt` is.
     void onUpdate(double dt, double frameTime);

@@ -28,7 +28,7 @@ struct CallSource {
               std::pmr::memory_resource& memory);
 
     /// Asks memory for the work of this source, which is far from the state, without waiting for it.
-    void prefetchWork() const {
+    [[gnu::always_inline]] void prefetchWork() const {
         std::visit(
             [](const auto& prepared) {
                 if constexpr (!std::is_same_v<std::decay_t<decltype(prepared)>, std::monostate>) prepared.prefetch();
@@ -68,6 +68,8 @@ public:
         if (ownWorks) return source.operator()<Outcome>(state, variables, actionTime);
         return work_(Call(source.site, state, variables, actionTime));
     }
+
+    std::size_t site() const { return site_; }
 
 private:
     std::size_t site_;

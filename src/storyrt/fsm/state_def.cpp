@@ -25,6 +25,7 @@ std::shared_ptr<const StatePlan> StatePlan::sortedByTime() const {
     }
     sorted->hears = hears;
     sorted->sourceCount = sourceCount;
+    sorted->updateSites = updateSites;
     return sorted;
 }
 

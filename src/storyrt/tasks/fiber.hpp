@@ -49,7 +49,7 @@ public:
     void resumed(Resumer resumer);
 
     /// Asks the processor for the part of the stack that `resume` reads first.
-    void prefetch() const {
+    [[gnu::always_inline]] void prefetch() const {
         __builtin_prefetch(other_);
         if (other_) __builtin_prefetch(static_cast<const std::byte*>(other_) + 64);
     }

@@ -62,7 +62,7 @@ public:
     }
 
     /// Asks memory for what `update` reads, without waiting for it.
-    void prefetch() const {
+    [[gnu::always_inline]] void prefetch() const {
         const auto* first = reinterpret_cast<const char*>(&timer_);
         const auto* last = reinterpret_cast<const char*>(&nextDue_ + 1) - 1;
         for (const char* line = first; line < last; line += 64) __builtin_prefetch(line);
