@@ -18,7 +18,7 @@ std::span<const Value> readArguments(const Value& entry) {
     while (count > 0 && list->at(count).isNil()) --count;
     if (count == 0) return {};
     Value* arguments = std::allocator<Value>().allocate(count);
-    for (std::size_t position = 1; position <= count; ++position) new (arguments + position - 1) Value(list->at(position));
+    for (std::size_t index = 0; index < count; ++index) new (arguments + index) Value(list->at(index + 1));
     return {arguments, count};
 }
 
