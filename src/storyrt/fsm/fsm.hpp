@@ -119,7 +119,7 @@ private:
     /// inlined, as a call that only asks memory counts as doing nothing, and the compiler may drop it.
     [[gnu::always_inline]] void prefetch() const {
         __builtin_prefetch(&currstate_);
-        __builtin_prefetch(&vars);
+        vars.prefetch();
     }
     [[gnu::always_inline]] void prefetchState() const {
         if (currstate_) currstate_->prefetch();

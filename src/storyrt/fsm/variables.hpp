@@ -54,6 +54,12 @@ public:
     /// Replaces every variable with the table's named entries.
     void assign(const Table& table);
 
+    /// Asks memory for the slots that lie in the object itself, without waiting for them.
+    [[gnu::always_inline]] void prefetch() const {
+        __builtin_prefetch(near_.data());
+        __builtin_prefetch(near_.data() + nearSlots - 1);
+    }
+
 private:
     /// The first slots lie in the object itself, which spares a machine's update a trip to memory of their own.
     static constexpr std::size_t nearSlots = 4;
