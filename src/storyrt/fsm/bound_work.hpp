@@ -19,7 +19,10 @@ public:
 
     Outcome operator()(const Call& call) const { return run_(work_.get(), call); }
     /// Asks memory for what the work keeps, without waiting for it.
-    [[gnu::always_inline]] void prefetch() const { __builtin_prefetch(work_.get()); }
+    [[gnu::always_inline]] void prefetch() const {
+        __builtin_prefetch(work_.get());
+        __builtin_prefetch(static_cast<const char*>(work_.get()) + 64);
+    }
 
 private:
     std::shared_ptr<const void> work_;
