@@ -104,8 +104,8 @@ struct StatePlan {
     std::vector<Event> hears;
     /// Of the calls that it makes, which are the sources of each state that has it.
     std::size_t sourceCount = 0;
-    /// The places among those sources of the calls that every update makes: the conditions of its reactions to updates
-    /// and of its transitions on them, and the commands that no condition guards. An update asks memory for them ahead.
+    /// The places among those sources of the calls that an update makes: those of its reactions to updates, and the
+    /// conditions of its transitions on them. The machines ask memory for them a few machines ahead.
     std::vector<std::size_t> updateSites;
 };
 

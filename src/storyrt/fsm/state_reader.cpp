@@ -60,7 +60,7 @@ Reaction& reactionFor(StatePlan& plan, Event event) {
     return *reactions.emplace(place, event, plan.memory);
 }
 
-std::vector<std::size_t> sitesOfEveryUpdate(const StatePlan& plan) {
+std::vector<std::size_t> sitesOfUpdates(const StatePlan& plan) {
     std::vector<std::size_t> sites;
     const auto add = [&](const auto& invocations) {
         for (const auto& invocation : invocations) sites.push_back(invocation.site());
@@ -69,7 +69,7 @@ std::vector<std::size_t> sitesOfEveryUpdate(const StatePlan& plan) {
     if (!updates) return sites;
     for (const Action& action : updates->actions) {
         add(action.conditions);
-        if (action.conditions.empty()) add(action.commands);
+        add(action.commands);
     }
     for (const Transition* transition : updates->transitions) add(transition->conditions);
     return sites;
@@ -107,7 +107,7 @@ void StateReader::read(StateDef& state, Variables& locals) {
     readTransitions(state, plan, locals);
     std::ranges::sort(plan.timedActionTimes);
     plan.hears = eventsHeardBy(plan);
-    plan.updateSites = sitesOfEveryUpdate(plan);
+    plan.updateSites = sitesOfUpdates(plan);
     state.destinations.assign(plan.transitions.size(), nullptr);
     // A table keeps its sources as long as the story.
     state.sources.shrink_to_fit();
