@@ -4,7 +4,6 @@
 #include <span>
 #include <type_traits>
 #include <variant>
-#include <vector>
 
 #include "storyrt/fsm/vocabulary.hpp"
 

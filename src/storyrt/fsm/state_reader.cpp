@@ -47,11 +47,6 @@ bool runsByTime(const Definition& state) {
 }
 
 /// The reference holds until the next reaction is made.
-/// What the path of `entry` adds to that of `state`, from which it was read.
-std::string_view restOfPath(const Definition& entry, const Definition& state) {
-    return std::string_view(entry.path()).substr(std::min(entry.path().size(), state.path().size()));
-}
-
 Reaction& reactionFor(StatePlan& plan, Event event) {
     auto& reactions = plan.reactions;
     const auto place = std::lower_bound(reactions.begin(), reactions.end(), event,
@@ -122,7 +117,9 @@ void StateReader::read(StateDef& state, Variables& locals) {
 }
 
 std::string_view StateReader::keepRestOfPath(const Definition& entry, const Definition& state) {
-    const std::string_view rest = restOfPath(entry, state);
+    // The entry was read from the state, so that its path begins with the state's.
+    const std::string_view rest =
+        std::string_view(entry.path()).substr(std::min(entry.path().size(), state.path().size()));
     auto* kept = static_cast<char*>(memory_.allocate(rest.size(), 1));
     std::ranges::copy(rest, kept);
     return {kept, rest.size()};
