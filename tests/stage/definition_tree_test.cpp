@@ -72,5 +72,19 @@ TEST(DefinitionTree, KeepsWhatAWriteCutsOffUntilItGoesItself) {
     EXPECT_TRUE(loop->empty()) << "emptied, and so free of itself";
 }
 
+TEST(DefinitionTree, FreesADeepChainThatAWriteCutsOffWithoutRecursingThroughIt) {
+    constexpr int depth = 200'000;
+    auto chain = Table::make();
+    const std::weak_ptr<Table> bottom = chain;
+    for (int level = 0; level < depth; ++level) chain = Table::record({{"next", chain}});
+    {
+        Tree test(Table::record({{"chains", Table::record({{"deep", chain}})}}));
+        chain.reset();
+        test.tree.root()["chains"].table()->set("deep", {});
+        EXPECT_FALSE(bottom.expired()) << "what lies deeper is held";
+    }
+    EXPECT_TRUE(bottom.expired());
+}
+
 }  // namespace
 }  // namespace storyrt::test

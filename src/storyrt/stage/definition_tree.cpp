@@ -1,7 +1,9 @@
 #include "storyrt/stage/definition_tree.hpp"
 
+#include <unordered_map>
+#include <utility>
+
 #include "storyrt/foundation/table.hpp"
-#include "storyrt/foundation/utilities.hpp"
 #include "storyrt/foundation/value_math.hpp"
 #include "storyrt/host/constants.hpp"
 
@@ -55,13 +57,42 @@ std::map<std::string, std::string, std::less<>> indexOf(const Table& root) {
     return index;
 }
 
+/// Freeing what a write cuts off goes no more levels deep than this.
+constexpr std::size_t heldEvery = 64;
+
+/// The tables that `made` reaches which must stay until the tree is dismantled: each that is reached more than once,
+/// as every loop passes through one, and each on every `heldEvery`-th level. What a write cuts off then frees without
+/// deep recursion, and what is left holds no loop of its own.
+std::vector<TablePtr> tablesToHold(const Value& made) {
+    std::vector<TablePtr> held;
+    std::unordered_map<const Table*, bool> isHeld;
+    std::vector<std::pair<const Table*, std::size_t>> pending;  // By their levels, in the order they are reached.
+    const auto reach = [&](const Value& entry, std::size_t level) {
+        const Table* table = entry.table();
+        if (!table) return;
+        const auto [found, isNew] = isHeld.try_emplace(table, false);
+        if (isNew) pending.emplace_back(table, level);
+        const bool hold = isNew ? level % heldEvery == 0 : !found->second;
+        if (!hold) return;
+        found->second = true;
+        held.push_back(entry.sharedTable());
+    };
+    pending.emplace_back(made.table(), 0);
+    for (std::size_t next = 0; next < pending.size(); ++next) {
+        const auto [table, level] = pending[next];
+        for (const Value& item : table->items()) reach(item, level + 1);
+        for (const auto& entry : table->keyed()) reach(entry.second, level + 1);
+    }
+    return held;
+}
+
 }  // namespace
 
 DefinitionTree::DefinitionTree(const Log& log) : log_(log), root_(defaultTree()), selectorGuard_(log, "Selectors") {}
 
 DefinitionTree::~DefinitionTree() {
     dismantle(root_);
-    // What the modules made is all there, so emptying each table one by one frees them without recursion.
+    // What is left of what the modules made holds no loop, and emptying each held table frees the rest level by level.
     for (const TablePtr& table : tables_) table->clear();
 }
 
@@ -73,10 +104,9 @@ Table& DefinitionTree::category(std::string_view name) {
 void DefinitionTree::replace(const host::ModuleGlobals& globals) {
     index_.reset();
     root_ = globals.def.table() ? globals.def : Table::make();
-    auto made = tablesReachedFrom(Table::list({globals.def, globals.debug}));
-    // One entry per table, and no room to spare: a story may have tens of thousands of them.
-    tables_.reserve(tables_.size() + made.size() - 1);
-    tables_.insert(tables_.end(), std::next(made.begin()), made.end());
+    auto held = tablesToHold(Table::list({globals.def, globals.debug}));
+    tables_.reserve(tables_.size() + held.size());
+    tables_.insert(tables_.end(), std::make_move_iterator(held.begin()), std::make_move_iterator(held.end()));
 }
 
 Definition DefinitionTree::findDef(std::string_view name) {

@@ -52,8 +52,8 @@ private:
 
     const Log& log_;
     Value root_;
-    /// Every table that the modules made. One that a later write cuts off may hold itself, or nest too deeply to be
-    /// freed by recursion, so it stays until the tree is dismantled.
+    /// Of the tables that the modules made, those that a later write could cut off with a loop in them or too many
+    /// levels below them to be freed by recursion: they stay until the tree is dismantled.
     std::vector<TablePtr> tables_;
     std::optional<Index> index_;
     std::map<std::string, Switch, std::less<>> switches_;
