@@ -21,6 +21,7 @@ constexpr const char* tooLarge = "the script uses too much memory";
 /// Stands before every block that Lua is given.
 struct alignas(std::max_align_t) BlockHeader {
     std::uint64_t serial;
+    std::uint64_t mark;
 };
 
 }  // namespace
@@ -133,6 +134,10 @@ std::uint64_t Budget::serial(lua_State* lua, int index) {
     return (static_cast<const BlockHeader*>(block) - 1)->serial;
 }
 
+std::uint64_t& Budget::mark(lua_State* lua, int index) {
+    return (static_cast<BlockHeader*>(const_cast<void*>(lua_topointer(lua, index))) - 1)->mark;
+}
+
 void* Budget::allocate(void* budget, void* block, std::size_t oldSize, std::size_t newSize) {
     Budget& self = *static_cast<Budget*>(budget);
     // For a new block, `oldSize` tells what it is for.
@@ -155,6 +160,7 @@ void* Budget::allocate(void* budget, void* block, std::size_t oldSize, std::size
     if (!resized) return nullptr;
     self.memoryUsed_ += after - before;
     if (kind == LUA_TTABLE || kind == LUA_TFUNCTION || kind == LUA_TTHREAD) resized->serial = ++self.lastSerial_;
+    if (!block) resized->mark = 0;
     return resized + 1;
 }
 

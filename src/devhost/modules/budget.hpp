@@ -53,6 +53,10 @@ public:
     /// Numbers tables, functions and coroutines in the order of their making: unlike addresses, that repeats.
     /// Functions of the libraries have 0.
     static std::uint64_t serial(lua_State* lua, int index);
+    /// A word that every table carries for a reader of tables to mark it with, 0 when the table is made: what marks
+    /// a reader makes begin with the number that `newReader` gave it, so that it tells them from those of others.
+    static std::uint64_t& mark(lua_State* lua, int index);
+    std::uint32_t newReader() { return ++lastReader_ != 0 ? lastReader_ : ++lastReader_; }
 
 private:
     static void* allocate(void* budget, void* block, std::size_t oldSize, std::size_t newSize);
@@ -71,6 +75,7 @@ private:
     std::size_t memoryCeiling_;
     std::size_t collectAbove_ = 0;
     std::uint64_t lastSerial_ = 0;
+    std::uint32_t lastReader_ = 0;
     std::chrono::steady_clock::time_point started_;
     std::clock_t processorAtStart_ = 0;
     const char* overrun_ = nullptr;

@@ -81,7 +81,8 @@ private:
 
 class Reader {
 public:
-    Reader(lua_State* lua, const storyrt::Log& log) : lua_(lua), log_(log), found_(lua_gettop(lua) + 1) {}
+    Reader(lua_State* lua, const storyrt::Log& log)
+        : lua_(lua), log_(log), number_(Budget::of(lua).newReader()), found_(lua_gettop(lua) + 1) {}
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
 
@@ -94,7 +95,7 @@ public:
         lua_newtable(lua_);  // found_
         lua_newtable(lua_);  // keys_
         lua_newtable(lua_);  // scratch_
-        Value root = take(index, 0, {});
+        Value root = take(index, 0);
         for (std::size_t node = 0; node < nodes_.size(); ++node) fill(node);
         lua_pop(lua_, 3);
         nodes_.clear();
@@ -106,30 +107,31 @@ private:
     static constexpr std::size_t longestPath = 200;
     static constexpr std::size_t bytesPerEntry = 64;
 
+    /// A table, and the one that first held it.
     struct Node {
         storyrt::TablePtr table;
-        std::size_t parent;
-        Value key;
+        std::uint32_t parent;
     };
 
-    Value take(int index, std::size_t parent, const Value& key) {
+    Value take(int index, std::size_t parent, const Value& key = {}) {
         switch (lua_type(lua_, index)) {
             case LUA_TBOOLEAN: return lua_toboolean(lua_, index) != 0;
             case LUA_TNUMBER: return lua_tonumber(lua_, index);
             case LUA_TSTRING: return takeText(index, parent, key);
-            case LUA_TTABLE: return takeTable(index, parent, key);
+            case LUA_TTABLE: return takeTable(index, parent);
             default: return {};
         }
     }
 
-    Value takeTable(int index, std::size_t parent, const Value& key) {
-        const auto [entry, isNew] = nodeOf_.try_emplace(lua_topointer(lua_, index), nodes_.size());
-        if (isNew) {
-            lua_pushvalue(lua_, index);
-            lua_rawseti(lua_, found_, static_cast<lua_Integer>(nodes_.size()) + 1);
-            nodes_.push_back({Table::make(), parent, key});
-        }
-        return nodes_[entry->second].table;
+    /// Each Lua table is marked with this reader's number and its node, so that one met again is made once.
+    Value takeTable(int index, std::size_t parent) {
+        std::uint64_t& mark = Budget::mark(lua_, index);
+        if (mark >> 32 == number_) return nodes_[static_cast<std::uint32_t>(mark)].table;
+        mark = std::uint64_t{number_} << 32 | nodes_.size();
+        lua_pushvalue(lua_, index);
+        lua_rawseti(lua_, found_, static_cast<lua_Integer>(nodes_.size()) + 1);
+        nodes_.push_back({Table::make(), static_cast<std::uint32_t>(parent)});
+        return nodes_.back().table;
     }
 
     /// Lua keeps each text once, and so do the values made of them.
@@ -161,7 +163,7 @@ private:
     /// Its key and its value are on top of the stack.
     void takeEntry(std::size_t node) {
         Budget::of(lua_).chargeMemory(lua_, bytesPerEntry, [&] { return place(node, {}); });
-        Value key = lua_istable(lua_, -2) ? Value() : take(-2, node, {});
+        Value key = lua_istable(lua_, -2) ? Value() : take(-2, node);
         if (key.isNil()) return warn(node, key, fmt::format("a key that is a {}", luaL_typename(lua_, -2)));
         Value value = take(-1, node, key);
         if (value.isNil()) return warn(node, key, fmt::format("a {}", luaL_typename(lua_, -1)));
@@ -177,10 +179,23 @@ private:
     std::string path(std::size_t node, const Value& key) const {
         std::string path = step(key);
         for (; node != 0 && path.size() < longestPath; node = nodes_[node].parent) {
-            path.insert(0, step(nodes_[node].key));
+            path.insert(0, step(keyInParent(node)));
         }
         if (path.starts_with('.')) path.erase(0, 1);
         return path;
+    }
+
+    /// The parent is filled before its children are, and holds each of them.
+    Value keyInParent(std::size_t node) const {
+        const Table& parent = *nodes_[nodes_[node].parent].table;
+        const Table* table = nodes_[node].table.get();
+        for (std::size_t position = 0; position < parent.items().size(); ++position) {
+            if (parent.items()[position].table() == table) return static_cast<double>(position + 1);
+        }
+        for (const auto& [key, value] : parent.keyed()) {
+            if (value.table() == table) return key;
+        }
+        return {};
     }
 
     /// For the budget's verdict, where no line of a script is running; empty for the root.
@@ -196,13 +211,13 @@ private:
 
     lua_State* lua_;
     const storyrt::Log& log_;
+    std::uint32_t number_;
     int found_;  ///< The stack index of the list of Lua tables, which runs parallel to `nodes_`.
     /// Of the lists of each table's keys, made once for all of them so that reading leaves no garbage.
     int keys_ = found_ + 1;
     int scratch_ = found_ + 2;
     /// It grows by pieces, as a copy would double what a large tree takes while it is read.
     std::deque<Node> nodes_;
-    std::unordered_map<const void*, std::size_t> nodeOf_;
     /// Each under the view of it that Lua keeps.
     std::unordered_map<std::string_view, Value> texts_;
     int warnings_ = 0;
