@@ -168,7 +168,7 @@ TEST_F(MachinesTest, ARestoredStateGoesOnWhereItWasSavedEvenFromTheBarrier) {
         on("begin", note("begin")), {time = 0, command = note("early")}, {time = 0.6, command = note("late")}}}}))");
     frames(10);
     const Value record = machine().save();
-    EXPECT_EQ(record[2].table()->items(), (std::vector<Value>{0.25, 0.5, 2.5, 2, record[2][5]}));
+    EXPECT_THAT(record[2].table()->items(), ElementsAre(0.25, 0.5, 2.5, 2, record[2][5]));
 
     const MachineDef def = machine().def();
     story().machines().clear();

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "storyrt/foundation/entry_row.hpp"
+#include "storyrt/foundation/row.hpp"
 #include "storyrt/foundation/value.hpp"
 
 namespace storyrt {
@@ -19,7 +19,7 @@ namespace storyrt {
 /// to a tree, where an entry that comes out of order costs no more than one in order, whatever the table's size.
 class Keyed {
 public:
-    using Entry = EntryRow::Entry;
+    using Entry = std::pair<Value, Value>;
     static constexpr std::size_t mostInRow = 32;
 
     struct KeyOrder {
@@ -117,7 +117,7 @@ private:
     const Value* findIn(const Key& key) const;
     void moveToTree();
 
-    EntryRow row_;
+    Row<Entry> row_;
     std::unique_ptr<Tree> tree_;
 };
 

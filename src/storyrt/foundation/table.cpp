@@ -1,6 +1,7 @@
 #include "storyrt/foundation/table.hpp"
 
 #include <cmath>
+#include <vector>
 
 namespace storyrt {
 namespace {
@@ -66,22 +67,22 @@ void Table::set(Value key, Value value) {
         for (auto later = position; later < items_.size(); ++later) {
             keyed_.assign(keyOf(later + 1), std::move(items_[later]));
         }
-        items_.resize(position - 1);
+        items_.truncate(position - 1);
     }
 }
 
 void Table::append(Value value) {
     if (value.isNil()) return;
-    items_.push_back(std::move(value));
+    items_.insert(items_.end(), std::move(value));
     while (!keyed_.empty()) {
         Value follower = keyed_.take(keyOf(items_.size() + 1));
         if (follower.isNil()) return;
-        items_.push_back(std::move(follower));
+        items_.insert(items_.end(), std::move(follower));
     }
 }
 
 void Table::clear() {
-    items_.clear();
+    items_ = {};
     keyed_.clear();
 }
 

@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 #include <utility>
-#include <vector>
 
 #include "storyrt/foundation/keyed.hpp"
+#include "storyrt/foundation/row.hpp"
 #include "storyrt/foundation/value.hpp"
 
 namespace storyrt {
@@ -38,13 +38,13 @@ public:
     Table& ensure(std::string_view name);
 
     /// The values from position 1 up to the first empty position.
-    const std::vector<Value>& items() const { return items_; }
+    const Row<Value>& items() const { return items_; }
     /// Every other entry.
     const Keyed& keyed() const { return keyed_; }
     bool empty() const { return items_.empty() && keyed_.empty(); }
 
 private:
-    std::vector<Value> items_;
+    Row<Value> items_;
     Keyed keyed_;
 };
 

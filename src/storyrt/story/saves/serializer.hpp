@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "storyrt/foundation/log.hpp"
 #include "storyrt/foundation/result.hpp"
