@@ -9,6 +9,7 @@
 #include <string>
 
 #include "storyrt/foundation/handle.hpp"
+#include "storyrt/foundation/prefetch.hpp"
 #include "storyrt/foundation/result.hpp"
 #include "storyrt/fsm/state_def.hpp"
 #include "storyrt/tasks/scheduler.hpp"
@@ -81,14 +82,13 @@ private:
     /// has come, then their works once they have. Each step reads only what an earlier one asked for. Always inlined,
     /// like every call that only asks memory.
     [[gnu::always_inline]] void prefetch() const {
-        const auto* hot = reinterpret_cast<const char*>(this);
-        for (const char* line = hot; line < reinterpret_cast<const char*>(&vars_); line += 64) __builtin_prefetch(line);
+        prefetchBytes(this, reinterpret_cast<const char*>(&vars_) - reinterpret_cast<const char*>(this));
     }
     [[gnu::always_inline]] void prefetchSources() const {
         __builtin_prefetch(&def_);
         if (scheduler_) scheduler_->prefetch();
         if (!ownWorks_) return;
-        for (const std::size_t site : plan_.updateSites) __builtin_prefetch(&sources_[site].work);
+        for (const std::size_t site : plan_.updateSites) prefetchBytes(&sources_[site].work, sizeof(CallSource::work));
     }
     [[gnu::always_inline]] void prefetchWorks() const {
         if (!ownWorks_) return;

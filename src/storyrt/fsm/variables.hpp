@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "storyrt/foundation/prefetch.hpp"
 #include "storyrt/foundation/value.hpp"
 #include "storyrt/fsm/names.hpp"
 
@@ -55,10 +56,7 @@ public:
     void assign(const Table& table);
 
     /// Asks memory for the slots that lie in the object itself, without waiting for them.
-    [[gnu::always_inline]] void prefetch() const {
-        __builtin_prefetch(near_.data());
-        __builtin_prefetch(near_.data() + nearSlots - 1);
-    }
+    [[gnu::always_inline]] void prefetch() const { prefetchBytes(near_.data(), sizeof near_); }
 
 private:
     /// The first slots lie in the object itself, which spares a machine's update a trip to memory of their own.

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "storyrt/foundation/prefetch.hpp"
 #include "storyrt/tasks/task.hpp"
 #include "storyrt/tasks/task_context.hpp"
 #include "storyrt/tasks/timer.hpp"
@@ -64,9 +65,7 @@ public:
     /// Asks memory for what `update` reads, without waiting for it.
     [[gnu::always_inline]] void prefetch() const {
         const auto* first = reinterpret_cast<const char*>(&timer_);
-        const auto* last = reinterpret_cast<const char*>(&nextDue_ + 1) - 1;
-        for (const char* line = first; line < last; line += 64) __builtin_prefetch(line);
-        __builtin_prefetch(last);
+        prefetchBytes(first, reinterpret_cast<const char*>(&nextDue_ + 1) - first);
     }
 
     /// These four do nothing for an id that is not in the list.
