@@ -21,7 +21,7 @@ public:
     /// `memory` is lent for the states of the tables and their plans.
     StateReader(const MachineContext& context, EventNames& events, ContentBudget& budget,
                 std::pmr::memory_resource& memory)
-        : context_(context), events_(events), budget_(budget), memory_(memory), plans_(memory), works_(memory) {}
+        : context_(context), events_(events), budget_(budget), memory_(memory), plans_(memory) {}
 
     /// Fills `state` from its raw definition, but for the `destinations` of its transitions. The local variables that
     /// it names get their slots in `locals`. A state defined like one read before, perhaps but for the arguments of
@@ -55,8 +55,9 @@ private:
     EventNames& events_;
     ContentBudget& budget_;
     std::pmr::memory_resource& memory_;
-    PlanSharing plans_;
+    /// Before the plans, whose calls hold works of it.
     WorkSharing works_;
+    PlanSharing plans_;
     /// The first state read of each definition, whose record the others of that definition share.
     std::unordered_map<const Table*, StateDef*> byDefinition_;
     std::unordered_map<std::string, Value> made_;

@@ -16,8 +16,7 @@ namespace storyrt {
 /// Each source is still bound, and warns of its own arguments; the work that an earlier one replaces is given back.
 class WorkSharing {
 public:
-    /// Works are kept in memory taken from `upstream`.
-    explicit WorkSharing(std::pmr::memory_resource& upstream) : memory_(&upstream) {}
+    WorkSharing() = default;
     WorkSharing(const WorkSharing&) = delete;
     WorkSharing& operator=(const WorkSharing&) = delete;
 
@@ -44,8 +43,10 @@ private:
 
     /// Of the states kept for each plan: few, as tables that are alike bind alike.
     static constexpr std::size_t maxKept = 8;
+    /// Works are kept in small pieces of the heap, which fill what loading the story gave back before the heap grows.
+    static constexpr std::size_t worksPerPiece = 64;
 
-    std::pmr::unsynchronized_pool_resource memory_;
+    std::pmr::unsynchronized_pool_resource memory_{std::pmr::pool_options{.max_blocks_per_chunk = worksPerPiece}};
     /// For each source of the state being read, the names that it gave slots.
     std::vector<Names::Met> bound_;
     std::unordered_map<const StatePlan*, std::vector<Bound>> kept_;
