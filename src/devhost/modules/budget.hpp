@@ -53,9 +53,10 @@ public:
     /// Numbers tables, functions and coroutines in the order of their making: unlike addresses, that repeats.
     /// Functions of the libraries have 0.
     static std::uint64_t serial(lua_State* lua, int index);
-    /// A word that every table carries for a reader of tables to mark it with, 0 when the table is made: what marks
-    /// a reader makes begin with the number that `newReader` gave it, so that it tells them from those of others.
+    /// A word beside every table for a reader of tables to mark it with, 0 when the table is made. A reader's marks
+    /// begin with the number that `newReader` gives it, which tells them from the marks of readers before it.
     static std::uint64_t& mark(lua_State* lua, int index);
+    /// Never 0.
     std::uint32_t newReader() { return ++lastReader_ != 0 ? lastReader_ : ++lastReader_; }
 
 private:
