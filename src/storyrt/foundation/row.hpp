@@ -9,8 +9,8 @@
 
 namespace storyrt {
 
-/// A few elements of a table in one block of memory, with their count before them: a table without any keeps one
-/// empty pointer for them, and one with some keeps one block.
+/// Elements of a table in one block of memory, with their count before them: a table without any keeps one empty
+/// pointer for them, and one with some keeps one block.
 template <class Element>
 class Row {
 public:
