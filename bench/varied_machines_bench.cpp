@@ -24,6 +24,8 @@ constexpr int checkedTicks = 600;
 constexpr int comparedMachines = 1000;
 /// Time enough for every machine's first state to be loaded; they begin together as soon as it is.
 constexpr int startFrames = 300;
+/// Twenty seconds of story past the checked ones.
+constexpr int timedTicks = 1200;
 
 /// What the baseline sums up too: each machine's variables and the weight of its state, times its number from 1, and
 /// the global variables. Not a number when a machine is in no state of the package.
@@ -152,9 +154,11 @@ void playerVariedMemory(benchmark::State& state) {
     state.counters["bytes"] = (*with - *without) / comparedMachines;
 }
 
-BENCHMARK(variedTick)->Arg(comparedMachines)->Iterations(1200);
-BENCHMARK(variedTick)->Arg(10'000)->Iterations(120);
-BENCHMARK(richestSharedTick)->Arg(comparedMachines)->Iterations(1200);
+// Each of them over the same ticks of the story, which at 10,000 machines also takes long enough for a burst of other
+// work on the machine to weigh little.
+BENCHMARK(variedTick)->Arg(comparedMachines)->Iterations(timedTicks);
+BENCHMARK(variedTick)->Arg(10'000)->Iterations(timedTicks);
+BENCHMARK(richestSharedTick)->Arg(comparedMachines)->Iterations(timedTicks);
 BENCHMARK(luaVariedTick)->Iterations(1);
 BENCHMARK(luajitVariedTick)->Iterations(1);
 BENCHMARK(luajitRichestSharedTick)->Iterations(1);
