@@ -72,18 +72,36 @@ TEST(DefinitionTree, KeepsWhatAWriteCutsOffUntilItGoesItself) {
     EXPECT_TRUE(loop->empty()) << "emptied, and so free of itself";
 }
 
+TablePtr chainOf(int depth) {
+    auto chain = Table::make();
+    for (int level = 0; level < depth; ++level) chain = Table::record({{"next", chain}});
+    return chain;
+}
+
 TEST(DefinitionTree, FreesADeepChainThatAWriteCutsOffWithoutRecursingThroughIt) {
     constexpr int depth = 200'000;
-    auto chain = Table::make();
-    const std::weak_ptr<Table> bottom = chain;
-    for (int level = 0; level < depth; ++level) chain = Table::record({{"next", chain}});
+    auto chain = chainOf(depth);
+    const std::weak_ptr<Table> top = chain;
+    std::weak_ptr<Table> bottom = chain;
+    while (const auto next = bottom.lock()->field("next").sharedTable()) bottom = next;
     {
         Tree test(Table::record({{"chains", Table::record({{"deep", chain}})}}));
         chain.reset();
         test.tree.root()["chains"].table()->set("deep", {});
+        EXPECT_TRUE(top.expired()) << "the levels above the first that is held go at once";
         EXPECT_FALSE(bottom.expired()) << "what lies deeper is held";
     }
     EXPECT_TRUE(bottom.expired());
+
+    // The modules' debug globals are read once and let go.
+    auto debug = chainOf(depth);
+    const std::weak_ptr<Table> debugTop = debug;
+    RecordedLog sink;
+    Log log{sink};
+    DefinitionTree tree{log};
+    tree.replace({.def = Table::make(), .debug = debug});
+    debug.reset();
+    EXPECT_TRUE(debugTop.expired());
 }
 
 }  // namespace
