@@ -41,26 +41,20 @@ Result<Value> deepcopy(const Value& value) {
     return copyTree(value, ancestry);
 }
 
-std::vector<TablePtr> tablesReachedFrom(const Value& value) {
-    std::vector<TablePtr> found;
+TablePtr tablesOf(const Value& value) {
+    auto found = Table::make();
     std::unordered_set<const Table*> seen;
     const auto add = [&](const Value& entry) {
-        if (entry.table() && seen.insert(entry.table()).second) found.push_back(entry.sharedTable());
+        if (entry.table() && seen.insert(entry.table()).second) found->append(entry);
     };
     add(value);
-    // NOLINTNEXTLINE(modernize-loop-convert): the list grows meanwhile.
-    for (std::size_t index = 0; index < found.size(); ++index) {
-        const Table& table = *found[index];
+    // The list grows meanwhile.
+    for (std::size_t position = 1; position <= found->items().size(); ++position) {
+        const Table& table = *found->at(position).table();
         for (const Value& item : table.items()) add(item);
         for (const auto& entry : table.keyed()) add(entry.second);
     }
     return found;
-}
-
-TablePtr tablesOf(const Value& value) {
-    auto list = Table::make();
-    for (TablePtr& table : tablesReachedFrom(value)) list->append(std::move(table));
-    return list;
 }
 
 Value enforce_type(Value::Kind kind, const Value& value, const Value& fallback) {

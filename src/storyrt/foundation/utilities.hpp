@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "storyrt/foundation/result.hpp"
 #include "storyrt/foundation/table.hpp"
@@ -15,9 +14,8 @@ Value shallowcopy(const Value& value);
 /// Also copies the tables among the values, once for each time they are reached; keys stay the same.
 /// Fails for a table that holds itself or nests deeper than `Ancestry::maxDepth`.
 Result<Value> deepcopy(const Value& value);
-/// Every table that the value reaches through entries, itself included, each once, in the order they are reached.
-std::vector<TablePtr> tablesReachedFrom(const Value& value);
-/// The same as a list.
+/// A list of every table that the value reaches through entries, itself included, each once, in the order they are
+/// reached.
 TablePtr tablesOf(const Value& value);
 
 /// `value` when it is present and of that kind, else `fallback`. Throws when a needed `fallback` is of another kind.
