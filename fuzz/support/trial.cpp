@@ -34,7 +34,9 @@ bool Trial::start(const Value& globals) {
     Environment& environment = runtime_.environment();
     environment.def.replace({globals["def"], globals["debug"]});
     environment.debug.read({globals["debug"], "debug", environment.log});
-    if (!environment.def.story().table() || !checkRenderGraphs(environment.def)) return false;
+    // The player refuses these, the last as the story starts.
+    const auto& def = environment.def;
+    if (!def.story().table() || !checkRenderGraphs(def) || !hasDefaultRenderGraph(def)) return false;
 
     engine_.initialize(runtime_.application());
     checkNothingFailed();

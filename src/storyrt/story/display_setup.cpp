@@ -27,11 +27,14 @@ Result<> checkRenderGraphs(const DefinitionTree& definitions) {
     return {};
 }
 
+bool hasDefaultRenderGraph(const DefinitionTree& definitions) {
+    const auto graphs = definitions["rgraph"].fields();
+    return std::ranges::any_of(graphs,
+                               [](const auto& graph) { return graph.table() && graphName(graph) == defaultGraph; });
+}
+
 void requireDefaultRenderGraph(const DefinitionTree& definitions) {
-    for (const auto& graph : definitions["rgraph"].fields()) {
-        if (graph.table() && graphName(graph) == defaultGraph) return;
-    }
-    throw std::runtime_error("def.rgraph has no render graph \"defaultrg\"");
+    if (!hasDefaultRenderGraph(definitions)) throw std::runtime_error("def.rgraph has no render graph \"defaultrg\"");
 }
 
 void applyResolutionScale(Stage& stage) {

@@ -7,7 +7,9 @@ namespace storyrt {
 
 /// Fails when the render graphs are too large to read.
 Result<> checkRenderGraphs(const DefinitionTree& definitions);
-/// Throws unless the definition tree holds the render graph that every story starts with.
+/// Whether the definition tree holds the render graph that every story starts with.
+bool hasDefaultRenderGraph(const DefinitionTree& definitions);
+/// Throws unless it does.
 void requireDefaultRenderGraph(const DefinitionTree& definitions);
 
 /// Scales every render view's definition for the stage's size, by the `posteffects` settings. Do it only once.
