@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "support/table_watch.hpp"
+
 namespace storyrt {
 namespace {
 
@@ -93,9 +95,9 @@ TEST(Table, KeysKeepTheirOrderAndValuesAsTheTableOutgrowsItsRow) {
 TEST(Table, DismantlingFreesTablesThatHoldEachOther) {
     auto table = Table::make();
     table->set("inner", Table::list({table}));
-    const std::weak_ptr<Table> watched = table;
+    const test::TableWatch watch(*table);
     dismantle(std::move(table));
-    EXPECT_TRUE(watched.expired());
+    EXPECT_TRUE(watch.gone());
 }
 
 }  // namespace

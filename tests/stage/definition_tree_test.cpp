@@ -4,6 +4,7 @@
 
 #include "storyrt/foundation/table.hpp"
 #include "support/recorded_log.hpp"
+#include "support/table_watch.hpp"
 
 namespace storyrt::test {
 namespace {
@@ -61,14 +62,13 @@ TEST(DefinitionTree, FollowsTheTreeAsItChanges) {
 TEST(DefinitionTree, KeepsWhatAWriteCutsOffUntilItGoesItself) {
     const auto loop = Table::make();
     loop->set("self", loop);
-    const std::weak_ptr<Table> watched = loop;
     {
         Tree test(Table::record({{"loops", Table::record({{"loop", loop}})}}));
         test.tree.root()["loops"].table()->set("loop", {});
         loop->set("extra", Table::list({loop}));
-        EXPECT_FALSE(watched.expired());
+        EXPECT_GT(loop.use_count(), 1);
     }
-    EXPECT_EQ(watched.use_count(), 1) << "only the test's own";
+    EXPECT_EQ(loop.use_count(), 1) << "only the test's own";
     EXPECT_TRUE(loop->empty()) << "emptied, and so free of itself";
 }
 
@@ -81,27 +81,28 @@ TablePtr chainOf(int depth) {
 TEST(DefinitionTree, FreesADeepChainThatAWriteCutsOffWithoutRecursingThroughIt) {
     constexpr int depth = 200'000;
     auto chain = chainOf(depth);
-    const std::weak_ptr<Table> top = chain;
-    std::weak_ptr<Table> bottom = chain;
-    while (const auto next = bottom.lock()->field("next").sharedTable()) bottom = next;
+    const TableWatch top(*chain);
+    Table* last = chain.get();
+    while (Table* next = last->field("next").table()) last = next;
+    const TableWatch bottom(*last);
     {
         Tree test(Table::record({{"chains", Table::record({{"deep", chain}})}}));
         chain.reset();
         test.tree.root()["chains"].table()->set("deep", {});
-        EXPECT_TRUE(top.expired()) << "the levels above the first that is held go at once";
-        EXPECT_FALSE(bottom.expired()) << "what lies deeper is held";
+        EXPECT_TRUE(top.gone()) << "the levels above the first that is held go at once";
+        EXPECT_FALSE(bottom.gone()) << "what lies deeper is held";
     }
-    EXPECT_TRUE(bottom.expired());
+    EXPECT_TRUE(bottom.gone());
 
     // The modules' debug globals are read once and let go.
     auto debug = chainOf(depth);
-    const std::weak_ptr<Table> debugTop = debug;
+    const TableWatch debugTop(*debug);
     RecordedLog sink;
     Log log{sink};
     DefinitionTree tree{log};
     tree.replace({.def = Table::make(), .debug = debug});
     debug.reset();
-    EXPECT_TRUE(debugTop.expired());
+    EXPECT_TRUE(debugTop.gone());
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ Result<Value> Console::run(std::string_view line, Table* sandbox) {
     }
     if (const auto compiled = interpreter_->checkLine(line); !compiled) return compiled.failure();
 
-    Value environment = sandbox ? std::make_shared<Table>(*sandbox) : nullptr;
+    Value environment = sandbox ? Table::make(*sandbox) : nullptr;
     const Result<Value> result = interpreter_->runLine(line, sandbox ? &environment : nullptr);
     if (sandbox) {
         *sandbox = *environment.table();

@@ -23,6 +23,18 @@ Value keyOf(std::size_t position) {
 
 }  // namespace
 
+TablePtr::TablePtr(Table* table) noexcept : table_(table) {
+    if (table_) Table::hold(*table_);
+}
+
+TablePtr::~TablePtr() {
+    if (table_) Table::letGo(table_);
+}
+
+std::size_t TablePtr::use_count() const noexcept {
+    return table_ ? table_->holders_.count.load(std::memory_order_relaxed) : 0;
+}
+
 TablePtr Table::list(std::initializer_list<Value> values) {
     auto table = make();
     std::size_t position = 0;

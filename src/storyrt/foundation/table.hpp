@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <initializer_list>
 #include <utility>
 
@@ -13,7 +14,9 @@ namespace storyrt {
 /// It never holds nil: storing nil removes the entry.
 class Table {
 public:
-    static TablePtr make() { return std::make_shared<Table>(); }
+    static TablePtr make() { return TablePtr(new Table); }
+    /// A table of the same entries, which holds the same tables.
+    static TablePtr make(const Table& original) { return TablePtr(new Table(original)); }
     /// The values at the positions 1, 2, 3 ...; a nil leaves its position empty.
     static TablePtr list(std::initializer_list<Value> values);
     static TablePtr record(std::initializer_list<std::pair<Value, Value>> entries);
@@ -44,8 +47,26 @@ public:
     bool empty() const { return items_.empty() && keyed_.empty(); }
 
 private:
+    friend class TablePtr;
+    friend class Value;
+
+    /// For those that hold a table: the last to let go gives it back.
+    static void hold(const Table& table) noexcept { table.holders_.count.fetch_add(1, std::memory_order_relaxed); }
+    static void letGo(const Table* table) noexcept {
+        if (table->holders_.count.fetch_sub(1, std::memory_order_acq_rel) == 1) delete table;
+    }
+
+    /// A copy of a table starts with none.
+    struct Holders {
+        std::atomic<std::size_t> count{0};
+        Holders() = default;
+        Holders(const Holders&) noexcept {}
+        Holders& operator=(const Holders&) noexcept { return *this; }
+    };
+
     Row<Value> items_;
     Keyed keyed_;
+    mutable Holders holders_;
 };
 
 /// Empties every table that `root` reaches, which frees tables that hold each other or are nested very deeply.

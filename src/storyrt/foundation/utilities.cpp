@@ -33,7 +33,7 @@ Result<Value> copyTree(const Value& value, Ancestry& ancestry) {
 }  // namespace
 
 Value shallowcopy(const Value& value) {
-    return value.table() ? std::make_shared<Table>(*value.table()) : value;
+    return value.table() ? Table::make(*value.table()) : value;
 }
 
 Result<Value> deepcopy(const Value& value) {

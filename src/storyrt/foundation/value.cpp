@@ -52,58 +52,49 @@ void Value::LongText::release() noexcept {
     ::operator delete(this);
 }
 
-Value::Value(std::string_view text) : shortText_{}, kind_(Kind::Text) {
+Value::Value(std::string_view text) : content_{}, kind_(Kind::Text) {
     if (text.size() <= longestShort) {
         shortSize_ = static_cast<std::uint8_t>(text.size());
-        std::memcpy(shortText_, text.data(), text.size());
+        std::memcpy(content_, text.data(), text.size());
     } else {
-        longText_ = LongText::make(text);
+        setContent(LongText::make(text));
         shared_ = true;
     }
 }
 
 Value::Value(TablePtr table) {
     if (!table) return;
-    new (&table_) TablePtr(std::move(table));
+    setContent(table.release());
     kind_ = Kind::Table;
     shared_ = true;
 }
 
 void Value::copyShared(const Value& other) {
+    std::memcpy(content_, other.content_, sizeof(void*));
     if (kind_ == Kind::Text) {
-        longText_ = other.longText_;
-        longText_->holders.fetch_add(1, std::memory_order_relaxed);
+        content<LongText*>()->holders.fetch_add(1, std::memory_order_relaxed);
     } else {
-        new (&table_) TablePtr(other.table_);
+        Table::hold(*content<Table*>());
     }
 }
 
 void Value::assignShared(const Value& other) {
-    if (kind_ == Kind::Text) {
-        if (longText_ == other.longText_) return;
-        destroyShared();
-        copyShared(other);
-    } else {
-        table_ = other.table_;
-    }
+    if (content<void*>() == other.content<void*>()) return;
+    destroyShared();
+    copyShared(other);
 }
 
 void Value::moveShared(Value&& other) noexcept {
-    if (kind_ == Kind::Text) {
-        longText_ = other.longText_;
-    } else {
-        new (&table_) TablePtr(std::move(other.table_));
-        other.table_.~TablePtr();
-    }
+    std::memcpy(content_, other.content_, sizeof(void*));
     other.kind_ = Kind::Nil;
     other.shared_ = false;
 }
 
 void Value::destroyShared() noexcept {
     if (kind_ == Kind::Text) {
-        longText_->release();
+        content<LongText*>()->release();
     } else {
-        table_.~TablePtr();
+        Table::letGo(content<Table*>());
     }
 }
 
@@ -111,10 +102,10 @@ bool Value::operator==(const Value& other) const {
     if (kind_ != other.kind_) return false;
     switch (kind_) {
         case Kind::Nil: return true;
-        case Kind::Boolean: return boolean_ == other.boolean_;
-        case Kind::Number: return number_ == other.number_;
-        case Kind::Text: return (shared_ && longText_ == other.longText_) || *text() == *other.text();
-        case Kind::Table: return table_ == other.table_;
+        case Kind::Boolean: return content<bool>() == other.content<bool>();
+        case Kind::Number: return content<double>() == other.content<double>();
+        case Kind::Text: return (shared_ && content<void*>() == other.content<void*>()) || *text() == *other.text();
+        case Kind::Table: return content<Table*>() == other.content<Table*>();
     }
     return false;
 }

@@ -8,11 +8,43 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace storyrt {
 
 class Table;
-using TablePtr = std::shared_ptr<Table>;
+
+/// Holds a table, which is given back when the last that holds it lets go. Any thread may copy one.
+class TablePtr {
+public:
+    TablePtr() noexcept = default;
+    TablePtr(std::nullptr_t) noexcept {}
+    /// Holds `table`, which may be new or held already.
+    explicit TablePtr(Table* table) noexcept;
+    TablePtr(const TablePtr& other) noexcept : TablePtr(other.table_) {}
+    TablePtr(TablePtr&& other) noexcept : table_(std::exchange(other.table_, nullptr)) {}
+    TablePtr& operator=(TablePtr other) noexcept {
+        std::swap(table_, other.table_);
+        return *this;
+    }
+    ~TablePtr();
+
+    Table* get() const noexcept { return table_; }
+    Table& operator*() const noexcept { return *table_; }
+    Table* operator->() const noexcept { return table_; }
+    explicit operator bool() const noexcept { return table_ != nullptr; }
+    bool operator==(const TablePtr&) const = default;
+    /// How many hold the table; 0 for none.
+    std::size_t use_count() const noexcept;
+    void reset() noexcept { *this = nullptr; }
+
+private:
+    friend class Value;
+    /// Lets go of the table without giving it back, for the value that takes over the hold.
+    Table* release() noexcept { return std::exchange(table_, nullptr); }
+
+    Table* table_ = nullptr;
+};
 
 /// A piece of open data, as found in definitions, arguments, variables and saves.
 /// Copies of a value share its table. A short text lies in the value itself; copies of a longer one share it, as it
@@ -23,8 +55,10 @@ public:
 
     Value() noexcept {}
     template <std::same_as<bool> Boolean>
-    Value(Boolean boolean) : boolean_(boolean), kind_(Kind::Boolean) {}
-    Value(double number) : number_(number), kind_(Kind::Number) {}
+    Value(Boolean boolean) : kind_(Kind::Boolean) {
+        setContent(boolean);
+    }
+    Value(double number) : kind_(Kind::Number) { setContent(number); }
     Value(int number) : Value(static_cast<double>(number)) {}
     Value(std::string_view text);
     Value(const std::string& text) : Value(std::string_view(text)) {}
@@ -77,19 +111,24 @@ public:
     bool isNil() const { return kind_ == Kind::Nil; }
 
     /// Neither nil nor false. The number 0 and the empty text are present.
-    bool present() const { return !isNil() && !(kind_ == Kind::Boolean && !boolean_); }
+    bool present() const { return !isNil() && !(kind_ == Kind::Boolean && !content<bool>()); }
 
     /// The content, when it is of that kind.
-    std::optional<bool> boolean() const { return kind_ == Kind::Boolean ? std::optional(boolean_) : std::nullopt; }
-    std::optional<double> number() const { return kind_ == Kind::Number ? std::optional(number_) : std::nullopt; }
+    std::optional<bool> boolean() const {
+        return kind_ == Kind::Boolean ? std::optional(content<bool>()) : std::nullopt;
+    }
+    std::optional<double> number() const {
+        return kind_ == Kind::Number ? std::optional(content<double>()) : std::nullopt;
+    }
     std::optional<std::string_view> text() const {
         if (kind_ != Kind::Text) return std::nullopt;
-        return shared_ ? std::string_view(longText_->chars(), longText_->size)
-                       : std::string_view(shortText_, shortSize_);
+        if (!shared_) return std::string_view(content_, shortSize_);
+        const auto* longText = content<const LongText*>();
+        return std::string_view(longText->chars(), longText->size);
     }
-    Table* table() const { return kind_ == Kind::Table ? table_.get() : nullptr; }
+    Table* table() const { return kind_ == Kind::Table ? content<Table*>() : nullptr; }
     /// The table itself, to keep it alive without a `Value` around it; null when it is no table.
-    TablePtr sharedTable() const { return kind_ == Kind::Table ? table_ : nullptr; }
+    TablePtr sharedTable() const { return TablePtr(table()); }
 
     /// An entry of the table, by name or by position from 1. Nil when there is none, or no table.
     const Value& operator[](std::string_view name) const;
@@ -114,17 +153,30 @@ private:
         static LongText* make(std::string_view text);
         void release() noexcept;
     };
-    static constexpr std::size_t longestShort = 15;
+    static constexpr std::size_t longestShort = 13;
+
+    /// A truth value, a number, or the pointer to a long text or a table, as it lies at the start of the content.
+    template <class Content>
+    Content content() const {
+        Content content;
+        std::memcpy(&content, content_, sizeof content);
+        return content;
+    }
+    template <class Content>
+    void setContent(Content content) {
+        std::memcpy(content_, &content, sizeof content);
+    }
 
     void copyFields(const Value& other) {
         kind_ = other.kind_;
         shared_ = other.shared_;
         shortSize_ = other.shortSize_;
     }
+    /// A number is copied as one, so that reading it back need not wait for two stores.
     void copyInline(const Value& other) {
-        if (kind_ == Kind::Boolean) boolean_ = other.boolean_;
-        if (kind_ == Kind::Number) number_ = other.number_;
-        if (kind_ == Kind::Text) std::memcpy(shortText_, other.shortText_, sizeof shortText_);
+        if (kind_ == Kind::Boolean) setContent(other.content<bool>());
+        if (kind_ == Kind::Number) setContent(other.content<double>());
+        if (kind_ == Kind::Text) std::memcpy(content_, other.content_, sizeof content_);
     }
     void copyShared(const Value& other);
     /// Both shared, of the same kind.
@@ -133,18 +185,15 @@ private:
     void moveShared(Value&& other) noexcept;
     void destroyShared() noexcept;
 
-    union {
-        bool boolean_;
-        double number_;
-        char shortText_[longestShort + 1];
-        LongText* longText_;
-        TablePtr table_;
-    };
+    /// Of the kind: a short text's characters, or what `content` reads. Its fields follow it, in sixteen bytes in all.
+    alignas(8) char content_[longestShort];
     Kind kind_ = Kind::Nil;
-    /// Whether the union holds a count of its own: a table, or a long text.
+    /// Whether the content points to what counts its holders: a table, or a long text.
     bool shared_ = false;
     std::uint8_t shortSize_ = 0;
 };
+
+static_assert(sizeof(Value) == 16);
 
 /// "nil", "boolean", "number", "string" or "table".
 std::string_view kindName(Value::Kind kind);

@@ -64,7 +64,7 @@ Parameter Parameter::required() const {
 
 Parameter Parameter::with(std::string_view field, Value value) const {
     Parameter changed = *this;
-    changed.row_ = std::make_shared<Table>(*row_);
+    changed.row_ = Table::make(*row_);
     changed.row_->set(field, std::move(value));
     return changed;
 }
