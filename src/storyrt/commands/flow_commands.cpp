@@ -123,7 +123,7 @@ void drawText(Story& story, const Call& call) {
     std::string font;
     // Reading a definition allocates, and a caption is drawn in every frame.
     if (call.has(3)) {
-        const Definition given(call.arg(3), call.site().place.path(), story.log());
+        const Definition given(call.arg(3), call.place().path(), story.log());
         font = given["font"].text(style.font);
         style = {.font = font, .color = given["color"].color(style.color), .scale = given["scale"].number(style.scale)};
     }

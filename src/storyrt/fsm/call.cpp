@@ -31,9 +31,7 @@ std::optional<std::string_view> Arguments::findText(std::size_t index) const {
     const Value& value = arg(index);
     if (value.text()) return *value.text();
     if (value.number()) {
-        auto& numbers = site_.remembered.numbersAsText;
-        if (!numbers) numbers = std::make_unique<std::map<std::size_t, std::string>>();
-        auto& spelled = (*numbers)[index];
+        auto& spelled = site_.remembered().numbersAsText[index];
         if (spelled.empty()) spelled = toText(value);
         return spelled;
     }
@@ -54,12 +52,14 @@ bool Arguments::require(std::size_t index, Value::Kind kind) const {
 }
 
 void Arguments::warn(std::string_view problem) const {
-    site_.place.warn(fmt::format("{}: {}", toText(site_.place.entry()[1]), problem));
+    place_.warn(fmt::format("{}: {}", toText(place_.entry()[1]), problem));
 }
 
 void Arguments::report(std::size_t index, Value::Kind expected, std::string_view instead) const {
-    if (index >= maxArguments || site_.remembered.reported[index]) return;
-    site_.remembered.reported[index] = true;
+    if (index >= maxArguments) return;
+    auto& reported = site_.remembered().reported;
+    if (reported[index]) return;
+    reported[index] = true;
     const auto found = arg(index).isNil() ? "nothing" : fmt::format("a {}", kindName(arg(index).kind()));
     warn(fmt::format("expected a {} as argument {}, found {}; {}", kindName(expected), index + 1, found, instead));
 }

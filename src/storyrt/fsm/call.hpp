@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,19 +40,40 @@ private:
     std::string_view rest_;
 };
 
-/// The place from which a command or condition is called, and what reading its arguments has left behind.
-struct CallSite {
-    /// What reading the arguments leaves behind, for every later call from the place.
+/// What a command or condition is called with from its place, and what reading its arguments has left behind.
+class CallSite {
+public:
+    /// What reading the arguments leaves behind, for every later call from the site. Made when it is first needed,
+    /// which few sites do: a warning, or a number read as a text.
     struct Remembered {
         std::bitset<maxArguments> reported;  ///< The arguments whose wrong kind has been warned of.
-        /// Made by the first number read as a text: few places do that.
-        std::unique_ptr<std::map<std::size_t, std::string>> numbersAsText;
+        std::map<std::size_t, std::string> numbersAsText;
     };
 
-    const CallPlace& place;  ///< The key and the argument list in the state's definition.
-    std::span<const Value> values;
-    int proxyDepth = 0;
-    Remembered remembered;
+    /// `values` last as long as the site. `proxyDepth` counts the proxies that the call is made through.
+    explicit CallSite(std::span<const Value> values, int proxyDepth = 0)
+        : values_(values.data()), count_(static_cast<std::uint32_t>(values.size())), proxyDepth_(proxyDepth) {}
+    /// The other is left without values.
+    CallSite(CallSite&& other) noexcept
+        : values_(std::exchange(other.values_, nullptr)),
+          count_(std::exchange(other.count_, 0)),
+          proxyDepth_(other.proxyDepth_),
+          remembered_(std::move(other.remembered_)) {}
+    CallSite& operator=(CallSite&&) = delete;
+
+    std::span<const Value> values() const { return {values_, count_}; }
+    int proxyDepth() const { return proxyDepth_; }
+    Remembered& remembered() {
+        if (!remembered_) remembered_ = std::make_unique<Remembered>();
+        return *remembered_;
+    }
+
+private:
+    // Sizes and counts of content fit in 32 bits, which keeps the count beside the depth.
+    const Value* values_;
+    std::uint32_t count_;
+    int proxyDepth_;
+    std::unique_ptr<Remembered> remembered_;
 };
 
 /// The arguments of a command or condition, by position from 0.
@@ -61,13 +83,14 @@ struct CallSite {
 /// them, nor learn the place that they were read from: other tables may share what it prepares.
 class Arguments {
 public:
-    explicit Arguments(CallSite& site) : site_(site) {}
+    Arguments(const CallPlace& place, CallSite& site) : place_(place), site_(site) {}
     Arguments(const Arguments&) = delete;
     Arguments& operator=(const Arguments&) = delete;
 
     /// As the definition holds it; nil when it is left out.
     const Value& arg(std::size_t index) const {
-        return index < site_.values.size() ? site_.values[index] : Value::nil();
+        const auto values = site_.values();
+        return index < values.size() ? values[index] : Value::nil();
     }
     /// Neither left out nor false.
     bool has(std::size_t index) const { return arg(index).present(); }
@@ -96,20 +119,23 @@ public:
     void warn(std::string_view problem) const;
 
 protected:
+    /// The key and the argument list in the state's definition.
+    const CallPlace& place() const { return place_; }
     const CallSite& site() const { return site_; }
 
 private:
     /// Warns once for each argument, saying what is done instead.
     void report(std::size_t index, Value::Kind expected, std::string_view instead = "taking it as left out") const;
 
+    const CallPlace& place_;
     CallSite& site_;
 };
 
 /// One run of a command or condition.
 class Call : public Arguments {
 public:
-    Call(CallSite& site, FSMState& state, const Scopes& variables, double actionTime)
-        : Arguments(site), state_(state), variables_(variables), actionTime_(actionTime) {}
+    Call(const CallPlace& place, CallSite& site, FSMState& state, const Scopes& variables, double actionTime)
+        : Arguments(place, site), state_(state), variables_(variables), actionTime_(actionTime) {}
 
     /// It lasts as long as the call, across yields too. A task keeps a `Handle` to it, and to its machine.
     FSMState& state() const { return state_; }
@@ -118,6 +144,7 @@ public:
     /// The `time` of the action that makes the call, in seconds; 0 for a transition.
     double actionTime() const { return actionTime_; }
     /// Where the call is made from.
+    using Arguments::place;
     using Arguments::site;
 
 private:

@@ -38,19 +38,20 @@ struct Undeclared {
 }  // namespace
 
 CallSource::CallSource(Value entry, const Definition& state, std::string_view rest)
-    : place(std::move(entry), state, rest), site{place, readArguments(place.entry())} {}
+    : place(std::move(entry), state, rest), site(readArguments(place.entry())) {}
 
 CallSource::CallSource(CallSource&& other) noexcept
     : place(std::move(other.place)),
-      site{place, std::exchange(other.site.values, {}), other.site.proxyDepth, std::move(other.site.remembered)},
+      site(std::move(other.site)),
       work(std::move(other.work)),
       declaration(other.declaration) {}
 
 CallSource::~CallSource() {
-    if (site.values.empty()) return;
-    auto* arguments = const_cast<Value*>(site.values.data());
-    std::destroy_n(arguments, site.values.size());
-    std::allocator<Value>().deallocate(arguments, site.values.size());
+    const auto values = site.values();
+    if (values.empty()) return;
+    auto* arguments = const_cast<Value*>(values.data());
+    std::destroy_n(arguments, values.size());
+    std::allocator<Value>().deallocate(arguments, values.size());
 }
 
 template <class Outcome>
@@ -58,13 +59,13 @@ void CallSource::bind(const Declarations<Outcome>& declarations, const Scopes& v
                       std::pmr::memory_resource& memory) {
     const std::string key = toText(place.entry()[1]);
     if (const auto* declared = declarations.find(key)) {
-        work = declared->bind(Arguments(site), variables, memory);
+        work = declared->bind(Arguments(place, site), variables, memory);
         declaration = declared;
         return;
     }
     constexpr bool isCondition = std::is_same_v<Outcome, bool>;
-    Arguments(site).warn(isCondition ? "no condition has this name; it holds"
-                                     : "no command has this name; it is skipped");
+    Arguments(place, site)
+        .warn(isCondition ? "no condition has this name; it holds" : "no command has this name; it is skipped");
     work = BoundWork<Outcome>(Undeclared<Outcome>{log, unknownKeyWarning(key)}, memory);
 }
 

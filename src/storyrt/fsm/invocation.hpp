@@ -40,7 +40,7 @@ struct CallSource {
     }
     template <class Outcome>
     Outcome operator()(FSMState& state, const Scopes& variables, double actionTime) {
-        return prepared<Outcome>()(Call(site, state, variables, actionTime));
+        return prepared<Outcome>()(Call(place, site, state, variables, actionTime));
     }
 
     CallPlace place;
@@ -65,7 +65,7 @@ public:
                        double actionTime) const {
         CallSource& source = sources[site_];
         if (ownWorks) return source.operator()<Outcome>(state, variables, actionTime);
-        return work_(Call(source.site, state, variables, actionTime));
+        return work_(Call(source.place, source.site, state, variables, actionTime));
     }
 
     std::size_t site() const { return site_; }

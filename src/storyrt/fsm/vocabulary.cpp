@@ -84,13 +84,13 @@ auto Declarations<Outcome>::find(std::string_view key) const -> const Entry* {
 template <class Outcome>
 Outcome Declarations<Outcome>::call(std::string_view key, const Call& caller, std::span<const Value> arguments) const {
     const Log& log = caller.machine().context().log;
-    CallSite site{.place = caller.site().place, .values = arguments, .proxyDepth = caller.site().proxyDepth + 1};
-    if (site.proxyDepth > maxProxyDepth) {
-        log.error(fmt::format("{}: proxies nest more than {} deep", site.place.path(), maxProxyDepth));
+    CallSite site(arguments, caller.site().proxyDepth() + 1);
+    if (site.proxyDepth() > maxProxyDepth) {
+        log.error(fmt::format("{}: proxies nest more than {} deep", caller.place().path(), maxProxyDepth));
         return Outcome();
     }
     if (const Entry* entry = find(key)) {
-        return (*entry)(Call(site, caller.state(), caller.variables(), caller.actionTime()));
+        return (*entry)(Call(caller.place(), site, caller.state(), caller.variables(), caller.actionTime()));
     }
     caller.machine().warnOnce(unknownKeyWarning(key));
     return static_cast<Outcome>(true);

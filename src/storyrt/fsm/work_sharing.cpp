@@ -41,7 +41,7 @@ bool WorkSharing::boundAlike(const StateDef& state, const Bound& earlier) const 
         const CallSource& source = sources[index];
         const CallSource& other = others[index];
         if (!source.declaration || source.declaration != other.declaration ||
-            !std::ranges::equal(source.site.values, other.site.values, same))
+            !std::ranges::equal(source.site.values(), other.site.values(), same))
             return false;
         for (const auto& [name, slot] : bound_[index]) {
             if (earlier.locals->names().find(name) != slot) return false;
