@@ -66,9 +66,9 @@ TEST(DefinitionTree, KeepsWhatAWriteCutsOffUntilItGoesItself) {
         Tree test(Table::record({{"loops", Table::record({{"loop", loop}})}}));
         test.tree.root()["loops"].table()->set("loop", {});
         loop->set("extra", Table::list({loop}));
-        EXPECT_GT(loop.use_count(), 1);
+        EXPECT_GT(loop.holderCount(), 1);
     }
-    EXPECT_EQ(loop.use_count(), 1) << "only the test's own";
+    EXPECT_EQ(loop.holderCount(), 1) << "only the test's own";
     EXPECT_TRUE(loop->empty()) << "emptied, and so free of itself";
 }
 

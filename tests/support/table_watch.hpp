@@ -9,7 +9,7 @@ class TableWatch {
 public:
     explicit TableWatch(Table& table) { table.set("watched by a test", marker_); }
 
-    bool gone() const { return marker_.use_count() == 1; }
+    bool gone() const { return marker_.holderCount() == 1; }
 
 private:
     TablePtr marker_ = Table::make();

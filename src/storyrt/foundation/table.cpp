@@ -31,7 +31,7 @@ TablePtr::~TablePtr() {
     if (table_) Table::letGo(table_);
 }
 
-std::size_t TablePtr::use_count() const noexcept {
+std::size_t TablePtr::holderCount() const noexcept {
     return table_ ? table_->holders_.count.load(std::memory_order_relaxed) : 0;
 }
 

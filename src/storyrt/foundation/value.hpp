@@ -35,7 +35,7 @@ public:
     explicit operator bool() const noexcept { return table_ != nullptr; }
     bool operator==(const TablePtr&) const = default;
     /// How many hold the table; 0 for none.
-    std::size_t use_count() const noexcept;
+    std::size_t holderCount() const noexcept;
     void reset() noexcept { *this = nullptr; }
 
 private:
