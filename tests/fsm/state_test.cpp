@@ -75,6 +75,29 @@ TEST_F(StateTest, PeriodicActionsThatMayWaitKeepTheirTurnsAmongThoseThatCannot) 
     EXPECT_EQ(notesOver(2), "");
 }
 
+TEST_F(StateTest, PeriodicActionsKeepTheirTurnsAndOrderWhenTheStateNeedsAScheduler) {
+    // The state keeps the first two, which cannot wait; the third may, and makes the scheduler that takes them over.
+    play(R"(machine("Main", {start = {actions = {
+        {oninterval = 0.5, duration = 2, command = note("a")},
+        {time = 0.25, oninterval = 0.25, duration = 2, command = note("b")},
+        {time = 0.5, oninterval = 0.5, duration = 2, commands = {{"wait", {0}}, note("c")}},
+    }}}))");
+    EXPECT_EQ(notesOver(1), "a");
+    EXPECT_EQ(notesOver(1), "b") << "by due time";
+    EXPECT_EQ(notesOver(1), "a, b, c") << "due together, by the order in which they began";
+    EXPECT_EQ(notesOver(1), "b");
+    EXPECT_EQ(notesOver(1), "a, b, c");
+}
+
+TEST_F(StateTest, APeriodicActionWhoseCommandFailsEndsWithATaskErrorAndTheOthersGoOn) {
+    play(R"(machine("Main", {start = {actions = {
+        {oninterval = 0.25, duration = 1, command = note("x")},
+        {oninterval = 0.25, duration = 1, commands = {note("y"), {"throwAtOnce"}}},
+    }}}))");
+    EXPECT_EQ(notesOver(3), "x, y, x, x");
+    EXPECT_EQ(logged("Scheduler (startScheduler) : task error: thrown at once: task 2, scheduled at"), 1);
+}
+
 TEST_F(StateTest, TheTasksOfALeftStateEndWithItsLastUpdateAndReleaseWhatTheyHeld) {
     play(R"(machine("Main", {
         start = {actions = {{oninterval = 1, command = {"startSegment"}}}, transitions = {go("leave", "next")}},

@@ -55,6 +55,8 @@ void MachineFixture::addProbes(Vocabulary& vocabulary) {
     add("setMuted", [](const Call& call) { call.flag(0) ? call.machine().mute() : call.machine().unmute(); });
     add("clear", [this](const Call&) { story().machines().clear(); });
     add("throw", [](const Call&) { throw std::runtime_error("thrown"); });
+    vocabulary.commands.add("throwAtOnce", {.immediate = true}, {},
+                            [](const Call&) -> void { throw std::runtime_error("thrown at once"); });
     add("wait", [this](const Call& call) {
         for (int tick = 0; tick < call.integer(0); ++tick) story().tasks().yield();
     });

@@ -45,12 +45,17 @@ FSMState::FSMState(FSM& owner, StateDef& def)
 
 Scheduler& FSMState::scheduler() {
     if (!scheduler_) {
-        scheduler_ = std::make_unique<Scheduler>(owner_.context().tasks, Scheduler::NamedAfter{name()}, schedulerTime_);
+        scheduler_ = std::make_unique<Scheduler>(owner_.context().tasks, Scheduler::NamedAfter{name()}, schedulerTime_,
+                                                 kept_.idsGiven());
+        for (const KeptRepeats::Repeat& kept : kept_.takeAll()) {
+            scheduler_->adoptWaiting(kept.id, kept.time, turnsOf(*kept.action, kept.window));
+        }
     }
     return *scheduler_;
 }
 
 void FSMState::stopTasks() {
+    kept_.clear();
     if (scheduler_) scheduler_->reset();
 }
 
@@ -108,6 +113,7 @@ void FSMState::onUpdate(double dt, double frameTime) {
         scheduler_->update();
     } else {
         schedulerTime_ += frameTime;
+        if (kept_.anyDueBefore(schedulerTime_)) runKeptRepeats();
     }
     processEvent(Event::Update);
 }
@@ -156,30 +162,53 @@ void FSMState::processTimedActions(double last, double now) {
 }
 
 void FSMState::startPeriodicAction(const Action& action) {
-    if (scheduler().taskCount() >= maxTasks) {
+    if (periodicCount() >= maxTasks) {
         warnOnce(def_.warned.tasks, "too many periodic actions run at once; further ones are not started");
     } else if (action.mayWait) {
         scheduler().schedule(0, [this, &action] { repeat(action); });
+    } else if (!scheduler_ && !kept_.full()) {
+        kept_.add(schedulerTime_, action);
     } else {
-        scheduler().scheduleWaiting(
-            0, [this, &action, window = std::optional<Window>()]() mutable { return repeatOnce(action, window); });
+        scheduler().scheduleWaiting(0, turnsOf(action));
     }
 }
 
+Scheduler::Wait FSMState::turnsOf(const Action& action, std::optional<RepeatWindow> window) {
+    return [this, &action, window]() mutable { return repeatOnce(action, window); };
+}
+
+// As the scheduler would run them, were they its tasks that only wait.
+void FSMState::runKeptRepeats() {
+    TaskContext& tasks = owner_.context().tasks;
+    kept_.run(schedulerTime_, [&](KeptRepeats::Repeat& kept) -> std::optional<double> {
+        std::string error = "unknown error";
+        try {
+            const TaskContext::NoYield noYield(tasks);
+            return repeatOnce(*kept.action, kept.window);
+        } catch (const std::exception& exception) {
+            error = exception.what();
+        } catch (...) {
+            // Told as an unknown error.
+        }
+        tasks.reportError(name() + "Scheduler", error, kept.id, TaskOrigin::here());
+        return std::nullopt;
+    });
+}
+
 void FSMState::repeat(const Action& action) {
-    std::optional<Window> window;
+    std::optional<RepeatWindow> window;
     for (auto interval = repeatOnce(action, window); interval; interval = repeatOnce(action, window)) {
         scheduler().yield(*interval);
     }
 }
 
-std::optional<double> FSMState::repeatOnce(const Action& action, std::optional<Window>& window) {
+std::optional<double> FSMState::repeatOnce(const Action& action, std::optional<RepeatWindow>& window) {
     const double interval = action.oninterval.value_or(0);
     if (!window) {
         // Measured in total time, so that it runs across passes.
         const double length = action.duration.value_or(std::max(def_.duration.value_or(unlimited) - action.time, 0.0));
         // A task whose next turn lies beyond the window need not keep its stack until then.
-        window = Window{totalTime() + length, action.oneshot || interval > length + timer_.dt};
+        window = RepeatWindow{totalTime() + length, action.oneshot || interval > length + timer_.dt};
     }
     if (!(totalTime() < window->end)) return std::nullopt;
     if (spend(action.steps)) executeAction(action);

@@ -11,6 +11,7 @@
 #include "storyrt/foundation/handle.hpp"
 #include "storyrt/foundation/prefetch.hpp"
 #include "storyrt/foundation/result.hpp"
+#include "storyrt/fsm/kept_repeats.hpp"
 #include "storyrt/fsm/state_def.hpp"
 #include "storyrt/tasks/scheduler.hpp"
 #include "storyrt/tasks/timer.hpp"
@@ -64,7 +65,8 @@ public:
     const Value& vars() const { return vars_; }
 
     /// Made when it is first asked for, but its clock reads as if it had started with the state and moved in each of
-    /// its updates. Its tasks stop, unfinished, when the state is left.
+    /// its updates, and the periodic actions that the state kept until then become its tasks. Its tasks stop,
+    /// unfinished, when the state is left.
     Scheduler& scheduler();
 
     /// The list of its three times, its loop counter and its variables.
@@ -105,14 +107,14 @@ private:
     double wrap(double duration, double last);
     void processTimedActions(double last, double now);
     void startPeriodicAction(const Action& action);
+    /// The periodic actions that run at once, kept or tasks.
+    std::size_t periodicCount() const { return kept_.size() + (scheduler_ ? scheduler_->taskCount() : 0); }
+    /// The turns of a periodic action whose commands do not wait, as a task that only waits.
+    Scheduler::Wait turnsOf(const Action& action, std::optional<RepeatWindow> window = {});
+    void runKeptRepeats();
     void repeat(const Action& action);
-    /// Of a periodic action, from its first turn on.
-    struct Window {
-        double end;  ///< In total time.
-        bool once;
-    };
     /// One turn of a periodic action: the seconds to its next turn, or nothing when it has ended.
-    std::optional<double> repeatOnce(const Action& action, std::optional<Window>& window);
+    std::optional<double> repeatOnce(const Action& action, std::optional<RepeatWindow>& window);
     bool inActiveRange(const Action& action) const;
     void executeAction(const Action& action);
     bool holds(const Guarded& guarded, double actionTime);
@@ -138,6 +140,8 @@ private:
     /// state keeps the time for it.
     double schedulerTime_ = 0;
     std::unique_ptr<Scheduler> scheduler_;
+    /// Until the scheduler is made.
+    KeptRepeats kept_;
     /// From here on, what an update does not read.
     Value vars_;
 

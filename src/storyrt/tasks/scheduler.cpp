@@ -35,6 +35,11 @@ TaskId Scheduler::scheduleWaiting(double delay, Wait wait, std::function<void()>
                  tasks_->add(timer_.localtime + delay, std::move(then), origin, std::move(wait)));
 }
 
+void Scheduler::adoptWaiting(TaskId id, double time, Wait wait, TaskOrigin origin) {
+    if (!tasks_) makeTasks();
+    added(time, tasks_->add(time, {}, origin, std::move(wait), id));
+}
+
 void Scheduler::remove(TaskId id) {
     if (tasks_) tasks_->remove(id);
 }
@@ -97,7 +102,7 @@ void Scheduler::runDueTasks() {
 }
 
 void Scheduler::makeTasks() {
-    tasks_ = std::make_shared<TaskList>(context_, name());
+    tasks_ = std::make_shared<TaskList>(context_, name(), idsGiven_);
     tasks_->noteNextDueIn(&nextDue_);
 }
 

@@ -30,10 +30,13 @@ public:
     /// Without a name it is "scheduler" and the number of schedulers that the context made before.
     explicit Scheduler(TaskContext& context, std::string name = {})
         : context_(context), name_(std::move(name)), number_(context.schedulersMade_++), timer_(context.time()) {}
-    /// `localtime` is where its clock starts, for an owner that makes it only once it is needed.
-    Scheduler(TaskContext& context, NamedAfter name, double localtime = 0) : Scheduler(context) {
+    /// `localtime` is where its clock starts, for an owner that makes it only once it is needed; its task ids go on
+    /// from `idsGiven`, which the owner gave to work that it kept until then.
+    Scheduler(TaskContext& context, NamedAfter name, double localtime = 0, TaskId idsGiven = noTask)
+        : Scheduler(context) {
         owner_ = name.owner;
         timer_.localtime = localtime;
+        idsGiven_ = idsGiven;
     }
     /// A child, which a task of `parent` ticks every `freq` seconds. Either may be destroyed first.
     Scheduler(std::string name, Scheduler& parent, double freq = 0);
@@ -54,6 +57,9 @@ public:
     /// fails.
     TaskId scheduleWaiting(double delay, Wait wait, std::function<void()> then = {},
                            TaskOrigin origin = TaskOrigin::here());
+    /// The same for waiting work that the owner kept until now: it becomes a task with the id that the owner gave it,
+    /// due at `time` on this clock.
+    void adoptWaiting(TaskId id, double time, Wait wait, TaskOrigin origin = TaskOrigin::here());
 
     /// One tick: steps the clock by the frame's time and resumes each due task once. A task that throws is logged and
     /// removed.
@@ -115,6 +121,7 @@ private:
     /// No task that is not suspended is due before it, so that a tick in which none is due looks at none.
     double nextDue_ = std::numeric_limits<double>::infinity();
     std::shared_ptr<Scheduler*> self_;
+    TaskId idsGiven_ = noTask;
     bool killed_ = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "storyrt/tasks/fiber.hpp"
 
 namespace storyrt {
@@ -13,6 +15,16 @@ Resumer TaskContext::beginYield(double secs) {
 
 void TaskContext::finishYield(Resumer resumer) {
     running_->resumed(resumer);
+}
+
+void TaskContext::reportError(std::string_view scheduler, std::string_view error, TaskId id, TaskOrigin origin) {
+    ++failures_;
+    log_.error(fmt::format("Scheduler ({}) : task error: {}: {}", scheduler, error, trace(id, origin)));
+}
+
+std::string TaskContext::trace(TaskId id, TaskOrigin origin) {
+    const std::string_view path = origin.file;
+    return fmt::format("task {}, scheduled at {}:{}", id, path.substr(path.rfind('/') + 1), origin.line);
 }
 
 }  // namespace storyrt

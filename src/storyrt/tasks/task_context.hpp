@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "storyrt/foundation/log.hpp"
 #include "storyrt/host/time.hpp"
 #include "storyrt/tasks/stack_pool.hpp"
+#include "storyrt/tasks/task.hpp"
 
 namespace storyrt {
 
@@ -32,6 +36,24 @@ public:
 
     /// How many tasks have ended with an error.
     std::size_t failures() const { return failures_; }
+    /// Counts a task of the named scheduler that ended with the error, and logs it.
+    void reportError(std::string_view scheduler, std::string_view error, TaskId id, TaskOrigin origin);
+    /// "task ID, scheduled at FILE:LINE".
+    static std::string trace(TaskId id, TaskOrigin origin);
+
+    /// While it lives, a yield fails as it does outside a task: for work that runs without a stack of its own, which
+    /// must not suspend the task that calls it.
+    class NoYield {
+    public:
+        explicit NoYield(TaskContext& context) : context_(context), outer_(std::exchange(context.running_, nullptr)) {}
+        NoYield(const NoYield&) = delete;
+        NoYield& operator=(const NoYield&) = delete;
+        ~NoYield() { context_.running_ = outer_; }
+
+    private:
+        TaskContext& context_;
+        Fiber* outer_;
+    };
 
     const host::Time& time() const { return time_; }
     const Log& log() const { return log_; }

@@ -20,14 +20,9 @@ std::pair<double, TaskId> rank(const TaskList::Task& task) {
     return {std::isnan(task.time) ? std::numeric_limits<double>::infinity() : task.time, task.id};
 }
 
-std::string trace(const TaskList::Task& task) {
-    const std::string_view path = task.origin.file;
-    return fmt::format("task {}, scheduled at {}:{}", task.id, path.substr(path.rfind('/') + 1), task.origin.line);
-}
-
 }  // namespace
 
-TaskId TaskList::add(double time, std::function<void()> function, TaskOrigin origin, Wait wait) {
+TaskId TaskList::add(double time, std::function<void()> function, TaskOrigin origin, Wait wait, TaskId id) {
     const bool full = wait ? waiting_ == maxWaitingTasks : size_ - waiting_ == maxRunningTasks;
     if (full) {
         if (!std::exchange(overrun_, true)) {
@@ -39,13 +34,13 @@ TaskId TaskList::add(double time, std::function<void()> function, TaskOrigin ori
     if (wait) ++waiting_;
     Slot task(new Task{.time = time,
                        .fiber{context_, std::move(function)},
-                       .id = ++idcounter_,
+                       .id = id != noTask ? id : ++idcounter_,
                        .origin = origin,
                        .wait = std::move(wait)});
     slots_.push_back(std::move(task));
     ++size_;
     sorted_ = false;
-    return idcounter_;
+    return slots_.back()->id;
 }
 
 const TaskList::Task* TaskList::find(TaskId id) const {
@@ -114,7 +109,7 @@ TaskList::Task* TaskList::runnable(TaskId id) {
 
 void TaskList::logTraces() const {
     for (const Slot& slot : slots_) {
-        if (slot) context_.log().message(trace(*slot));
+        if (slot) context_.log().message(TaskContext::trace(slot->id, slot->origin));
     }
 }
 
@@ -128,15 +123,14 @@ bool TaskList::waitedFor(Task& task, std::size_t position) {
     std::optional<std::string> error;
     // Without a stack of its own a wait cannot be suspended: a yield from it fails and says so, rather than suspend the
     // task that ticks this scheduler.
-    Fiber* const outer = std::exchange(context_.running_, nullptr);
     try {
+        const TaskContext::NoYield noYield(context_);
         seconds = task.wait();
     } catch (const std::exception& exception) {
         error = exception.what();
     } catch (...) {
         error = "unknown error";
     }
-    context_.running_ = outer;
     if (error) {
         const Slot failed = vacate(slots_[position]);
         report(*failed, *error);
@@ -167,8 +161,7 @@ void TaskList::settle(Task& task, std::size_t position) {
 }
 
 void TaskList::report(const Task& task, std::string_view error) {
-    ++context_.failures_;
-    context_.log().error(fmt::format("Scheduler ({}) : task error: {}: {}", name_, error, trace(task)));
+    context_.reportError(name_, error, task.id, task.origin);
 }
 
 TaskList::Slot TaskList::vacate(Slot& slot) {

@@ -30,10 +30,13 @@ public:
         Wait wait;
     };
 
-    TaskList(TaskContext& context, std::string name) : context_(context), name_(std::move(name)) {}
+    /// Its ids go on from `idsGiven`.
+    TaskList(TaskContext& context, std::string name, TaskId idsGiven = noTask)
+        : context_(context), name_(std::move(name)), idcounter_(idsGiven) {}
 
-    /// `function` may be empty when there is a `wait`.
-    TaskId add(double time, std::function<void()> function, TaskOrigin origin, Wait wait = {});
+    /// `function` may be empty when there is a `wait`. A task that was kept elsewhere until now keeps its `id`, which
+    /// must be one that the list has not given.
+    TaskId add(double time, std::function<void()> function, TaskOrigin origin, Wait wait = {}, TaskId id = noTask);
     /// Null when there is no such task.
     const Task* find(TaskId id) const;
     /// These do nothing for an id that is not in the list.
