@@ -65,8 +65,9 @@ public:
                 repeat.id = noTask;
             }
         }
-        const auto ended = std::ranges::remove(all(), noTask, &Repeat::id);
-        count_ -= static_cast<std::uint8_t>(ended.size());
+        const std::span<Repeat> held = all();
+        const auto end = std::remove_if(held.begin(), held.end(), [](const Repeat& one) { return one.id == noTask; });
+        count_ = static_cast<std::uint8_t>(end - held.begin());
         nextDue_ = std::numeric_limits<double>::infinity();
         for (const Repeat& repeat : all()) nextDue_ = std::min(nextDue_, repeat.time);
     }
@@ -86,10 +87,12 @@ private:
     std::span<Repeat> all() { return {repeats_.data(), count_}; }
     /// A due time that is not a number never comes.
     void sort() {
-        std::ranges::sort(all(), {}, [](const Repeat& repeat) {
+        const auto rank = [](const Repeat& repeat) {
             return std::pair(std::isnan(repeat.time) ? std::numeric_limits<double>::infinity() : repeat.time,
                              repeat.id);
-        });
+        };
+        const std::span<Repeat> held = all();
+        std::sort(held.begin(), held.end(), [&](const Repeat& a, const Repeat& b) { return rank(a) < rank(b); });
         sorted_ = true;
     }
 
