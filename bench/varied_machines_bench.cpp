@@ -154,6 +154,21 @@ void playerVariedMemory(benchmark::State& state) {
     state.counters["bytes"] = (*with - *without) / comparedMachines;
 }
 
+/// The same for the baseline's interpreter, measured as the player is: what a machine adds to its peak.
+void luaVariedMemory(benchmark::State& state) {
+    const auto peakBytes = [](int machines) {
+        return peakBytesOfBaseline(fmt::format("{} varied.lua {} own >/dev/null", lua, machines));
+    };
+    std::optional<double> with;
+    std::optional<double> without;
+    for ([[maybe_unused]] auto round : state) {
+        with = peakBytes(comparedMachines);
+        without = peakBytes(0);
+    }
+    if (!with || !without) return state.SkipWithError("the script did not run: see that its interpreter is installed");
+    state.counters["bytes"] = (*with - *without) / comparedMachines;
+}
+
 // Each of them over the same ticks of the story, which at 10,000 machines also takes long enough for a burst of other
 // work on the machine to weigh little.
 BENCHMARK(variedTick)->Arg(comparedMachines)->Iterations(timedTicks);
@@ -164,6 +179,7 @@ BENCHMARK(luajitVariedTick)->Iterations(1);
 BENCHMARK(luajitRichestSharedTick)->Iterations(1);
 BENCHMARK(playerVariedTick)->Iterations(1);
 BENCHMARK(playerVariedMemory)->Iterations(1);
+BENCHMARK(luaVariedMemory)->Iterations(1);
 
 const Targets targets{
     {.what = "Machines that differ, against Lua", .figure{"variedTick/1000"}, .baseline{"luaVariedTick"}},
@@ -186,10 +202,13 @@ const Targets targets{
      .figure{"playerVariedTick"},
      .baseline{"luajitVariedTick"},
      .limit = 0.5},
-    {.what = "Memory of a machine that differs, against Lua",
+    {.what = "Memory of a machine that differs, against Lua's peak",
      .figure{"playerVariedMemory", "bytes"},
-     .baseline{"luaVariedTick", "bytes"},
+     .baseline{"luaVariedMemory", "bytes"},
      .limit = 1},
+    {.what = "Memory of a machine that differs, against what Lua's collector counts",
+     .figure{"playerVariedMemory", "bytes"},
+     .baseline{"luaVariedTick", "bytes"}},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 #include <fmt/core.h>
 #include <spawn.h>
@@ -18,6 +19,14 @@ double seconds(const timeval& time) {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
 }
 
+/// Of `command`, run by GNU time after the shell has done `before`.
+std::optional<double> peakBytes(std::string_view before, const std::string& command) {
+    const std::string report = STORYRT_SCRATCH_DIR "/peak-memory";
+    if (!runWithPlayer(fmt::format("{}exec time -f %M -o '{}' {}", before, report, command))) return {};
+    const auto kilobytes = readFile(report);
+    return kilobytes ? std::optional(std::stod(*kilobytes) * 1024) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<double> runWithPlayer(const std::string& command) {
@@ -31,10 +40,11 @@ std::optional<double> runWithPlayer(const std::string& command) {
 }
 
 std::optional<double> peakBytesOfPlayer(const std::string& play) {
-    const std::string report = STORYRT_SCRATCH_DIR "/peak-memory";
-    if (!runWithPlayer("exec time -f %M -o '" + report + "' " + play)) return {};
-    const auto kilobytes = readFile(report);
-    return kilobytes ? std::optional(std::stod(*kilobytes) * 1024) : std::nullopt;
+    return peakBytes("", play);
+}
+
+std::optional<double> peakBytesOfBaseline(const std::string& run) {
+    return peakBytes(R"(cd "$1/bench/baselines" && )", run);
 }
 
 double secondsOfFrames(const std::string& package, const std::string& options, int startFrames, int timedFrames,

@@ -13,6 +13,8 @@ std::optional<double> runWithPlayer(const std::string& command);
 /// player, like `"$0" play ...`. Empty when it failed. The peak is taken by GNU time, since one that the benchmark
 /// spawns itself inherits the benchmark's own.
 std::optional<double> peakBytesOfPlayer(const std::string& play);
+/// The same for a command that runs a baseline's interpreter in the folder of the baselines, like `lua5.4 varied.lua`.
+std::optional<double> peakBytesOfBaseline(const std::string& run);
 
 /// The processor seconds that `timedFrames` frames add to a headless play of `package` (a folder of this repository)
 /// past its first `startFrames`: each length is played `samples` times and the quickest taken, so that neither the
