@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -138,35 +139,34 @@ void playerVariedTick(benchmark::State& state) {
     state.counters[nanoseconds] = added * 1e9 / (timedFrames * comparedMachines);
 }
 
-/// What a machine adds to the player's peak of memory: with `comparedMachines` against none.
+/// Sets the counter "bytes" to what a machine adds to the peak of memory that `peakBytes` gives for a number of
+/// machines: with `comparedMachines` against none.
+void measureBytesPerMachine(benchmark::State& state, const std::function<std::optional<double>(int)>& peakBytes,
+                            const char* failure) {
+    std::optional<double> with;
+    std::optional<double> without;
+    for ([[maybe_unused]] auto round : state) {
+        with = peakBytes(comparedMachines);
+        without = peakBytes(0);
+    }
+    if (!with || !without) return state.SkipWithError(failure);
+    state.counters["bytes"] = (*with - *without) / comparedMachines;
+}
+
 void playerVariedMemory(benchmark::State& state) {
     const auto peakBytes = [](int machines) {
         return peakBytesOfPlayer(fmt::format(R"("$0" play "$1/{}" --headless --frames {} {} 2>/dev/null)", package,
                                              checkedTicks, playOptions(machines)));
     };
-    std::optional<double> with;
-    std::optional<double> without;
-    for ([[maybe_unused]] auto round : state) {
-        with = peakBytes(comparedMachines);
-        without = peakBytes(0);
-    }
-    if (!with || !without) return state.SkipWithError("the player failed");
-    state.counters["bytes"] = (*with - *without) / comparedMachines;
+    measureBytesPerMachine(state, peakBytes, "the player failed");
 }
 
-/// The same for the baseline's interpreter, measured as the player is: what a machine adds to its peak.
+/// The baseline's interpreter, measured as the player is.
 void luaVariedMemory(benchmark::State& state) {
     const auto peakBytes = [](int machines) {
         return peakBytesOfBaseline(fmt::format("{} varied.lua {} own >/dev/null", lua, machines));
     };
-    std::optional<double> with;
-    std::optional<double> without;
-    for ([[maybe_unused]] auto round : state) {
-        with = peakBytes(comparedMachines);
-        without = peakBytes(0);
-    }
-    if (!with || !without) return state.SkipWithError("the script did not run: see that its interpreter is installed");
-    state.counters["bytes"] = (*with - *without) / comparedMachines;
+    measureBytesPerMachine(state, peakBytes, "the script did not run: see that its interpreter is installed");
 }
 
 // Each of them over the same ticks of the story, which at 10,000 machines also takes long enough for a burst of other
